@@ -1,35 +1,148 @@
 // The station move: the one operation that loads a station into the main
-// window.
+// window. It stops what runs in the scene, reads the station row and its
+// neighbours, sets every text and colour, derives the per-slot lists, fills
+// the boards, builds platforms and layout, then hands over to the special
+// configurations and the interrupt processing. The scene is hidden behind
+// the loading panel meanwhile; only the progress bar is repainted.
 
 #include "app/MainForm1.h"
 
 #include "data/DataForm1.h"
+#include "data/Failure.h"
+#include "data/ShiftJisText.h"
+#include "scene/FloorBand.h"
+#include "sound/VoiceForm1.h"
+
+#include <QDir>
+
+namespace {
+constexpr int kOffScene = -4000;
+constexpr int kBlack = 0;
+}  // namespace
+
+void TMainForm1::stepProgress()
+{
+    ProgressBar1.stepIt();
+    controls.repaintNow(ProgressBar1);
+}
 
 void TMainForm1::Button0Click(Control* sender)
 {
     TDataForm1& d = data();
+    Query& row = d.Query0;
 
+    // Sounds and voices.
+    if (S01.checked()) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            try {
+                soundPlayer(slot).stop();
+            } catch (...) {
+                // A player with nothing open cannot stop: nothing to do.
+            }
+        }
+    }
+    if (S02.checked() && VoiceForm1)
+        VoiceForm1->selectOnAll();
+
+    // The loading panel comes up.
+    ProgressBar1.setPosition(0);
+    ScrollBox1.setTop(-200);
+    controls.repaintNow(Panel00);
+    stepProgress();
+
+    // Trains off the scene and still.
     for (int slot = 1; slot <= 4; ++slot) {
         trainTimer(slot).setTag(0);
         trainTimer(slot).setEnabled(false);
         trainTimer(slot).setInterval(10);
-        trainPicture(slot).setLeft(-4000);
+        trainPicture(slot).setLeft(kOffScene);
     }
     for (int slot = 1; slot <= 4; ++slot) {
         trainPicture(slot).setTag(0);
         stopFlag[slot - 1] = true;
     }
+    stepProgress();
 
-    d.Query0.close();
-    d.Query0.setSql(QStringLiteral("SELECT * FROM Station WHERE(ROSEN_J=?)"), {currentLine});
-    d.Query0.open();
-    d.Query0.locate(QStringLiteral("EKI_J"), currentStation);
+    // Doors off the scene, their strips cleared.
+    Door02t.setEnabled(false);
+    Door02.setLeft(kOffScene);
+    Door04t.setEnabled(false);
+    Door04.setLeft(kOffScene);
+    for (PictureControl* strip : {&Door02, &Door04})
+        clearDoorStrip(*strip);
+    stepProgress();
 
+    // The station row.
+    row.close();
+    row.setSql(QStringLiteral("SELECT * FROM Station WHERE(ROSEN_J=?)"), {currentLine});
+    row.open();
+    row.locate(QStringLiteral("EKI_J"), currentStation);
+    refreshTimetableViews();
+    stepProgress();
+
+    // Name plate.
+    Info00_01.setCaption(row.fieldAsString(QStringLiteral("EKI_J")));
+    Info00_02.setCaption(row.fieldAsString(QStringLiteral("EKI_E")));
+    const int lineColor = row.fieldAsInteger(QStringLiteral("COLOR"));
+    Info00_07.setColor(lineColor);
+    Info00_12.setOutlineColor(lineColor);
+    const QString number = row.fieldAsString(QStringLiteral("STA_NO"));
+    Info00_13.setCaption(sjis::substring(number, 1, 1) + u' ' + sjis::substring(number, 2, 2));
+
+    // Neighbours.
+    row.prior();
+    if (row.bof()) {
+        Info00_03.setCaption(QString());
+        Info00_04.setCaption(QString());
+    } else {
+        Info00_03.setFontColor(kBlack);
+        Info00_03.setCaption(QStringLiteral("←") + row.fieldAsString(QStringLiteral("EKI_J")));
+        Info00_04.setFontColor(kBlack);
+        Info00_04.setCaption(row.fieldAsString(QStringLiteral("EKI_E")));
+        row.next();
+    }
+    row.next();
+    if (row.eof()) {
+        Info00_05.setCaption(QString());
+        Info00_06.setCaption(QString());
+    } else {
+        Info00_05.setFontColor(kBlack);
+        Info00_05.setCaption(row.fieldAsString(QStringLiteral("EKI_J")) + QStringLiteral("→"));
+        Info00_06.setFontColor(kBlack);
+        Info00_06.setCaption(row.fieldAsString(QStringLiteral("EKI_E")));
+        row.prior();
+    }
+    stepProgress();
+
+    // Floor band, address line, rails.
+    if (const FloorBand* band = findFloorBand(row.fieldAsInteger(QStringLiteral("FLOOR")))) {
+        GradBox1.setCaption(QString::fromUtf8(band->caption));
+        GradBox1.setColor(band->topColor);
+    }
+    SpeedButton1.setCaption(QStringLiteral("address:") + row.fieldAsString(QStringLiteral("ADDRESS")));
     for (int slot = 1; slot <= 4; ++slot)
+        rail(slot).setOutlineColor(lineColor);
+    stepProgress();
+
+    // Transfer list.
+    fillSameStationTransfers();
+    stepProgress();
+    fillAdjacentStationTransfers(row.fieldAsString(QStringLiteral("RINSETU")));
+    stepProgress();
+
+    // Working timetables and boards.
+    for (int slot = 1; slot <= 4; ++slot) {
         d.deriveWorkingTimetable(slot, lineText);
+        fillDepartureBoard(slot);
+    }
+    stepProgress();
+
     for (int slot = 1; slot <= 4; ++slot)
         d.derivePassingList(slot);
+    stepProgress();
+
     d.deriveTerminalArrivalLists();
+    stepProgress();
 
     for (int slot = 1; slot <= 4; ++slot) {
         Query& trains = d.trainQuery(slot);
@@ -37,14 +150,59 @@ void TMainForm1::Button0Click(Control* sender)
         trains.setSql(QStringLiteral("SELECT * FROM Train WHERE(ROSEN_J=?)"), {currentLine});
         trains.open();
     }
+    stepProgress();
+
+    // Platforms and layout.
+    Home01.setVisible(false);
+    Home02.setVisible(false);
+    drawPlatform(Home01, row.fieldAsString(QStringLiteral("STRUCT1")));
+    drawPlatform(Home02, row.fieldAsString(QStringLiteral("STRUCT2")));
+    Panel03.setWidth(Home01.width() + 100);
+    stepProgress();
+
+    applyLayout();
+    stepProgress();
+
     Button1Click(sender);
+
+    setTimetableCaptions();
+    stepProgress();
+
     Button2Click(sender);
+    stepProgress();
+
+    ScrollBox1.setTop(24);
+
+    albumFolder = programFolder + QStringLiteral("/Picture/") + currentLine + u'/' + currentStation;
+    showAlbum();
 }
 
-void TMainForm1::Button1Click(Control*)
+void TMainForm1::clearDoorStrip(PictureControl& strip)
 {
+    strip.setCutout(false);
+    QImage& canvas = strip.canvas();
+    if (canvas.isNull() || canvas.width() < 3000 || canvas.height() < 26) {
+        canvas = QImage(qMax(3000, canvas.width()), qMax(26, canvas.height()), QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+    } else {
+        for (int y = 0; y < 26; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+            std::fill(line, line + 3000, qRgb(255, 255, 255));
+        }
+    }
+    strip.pictureChanged();
+    strip.setCutout(true);
 }
 
-void TMainForm1::Button2Click(Control*)
+void TMainForm1::refreshTimetableViews()
 {
+    Query& row = data().Query0;
+    MemoControl* views[4] = {&DBMemo1, &DBMemo2, &DBMemo3, &DBMemo4};
+    for (MemoControl* view : views)
+        view->setCaption(row.fieldAsString(view->field));
+}
+
+void TMainForm1::showAlbum()
+{
+    // The photo album shows the station's folder (filled in by the album).
 }
