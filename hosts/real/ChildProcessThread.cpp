@@ -51,3 +51,8 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
         process->start(program, args);
     });
 }
+
+void ChildProcessThread::post(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(m_worker, std::move(work));
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the synthesiser programs from a thread of their own: starting a child
+// Runs the synthesiser programs, and the file work around them, from a
+// thread of their own: starting a child
 // (fork and exec) can hold the caller for tens of milliseconds, too long for
 // the GUI thread. The result comes back to the caller's thread by a queued
 // call.
@@ -19,6 +20,9 @@ public:
     // `afterwards` (run on this thread, may be empty) returned true.
     void run(const QString& program, const QStringList& args, int timeoutMsecs, QObject* context,
              std::function<void(bool ok)> done, std::function<bool()> afterwards = {});
+    // Runs file work on this thread, in order with the runs posted before
+    // and after it.
+    void post(std::function<void()> work);
 
 private:
     ChildProcessThread();

@@ -1,13 +1,13 @@
 #include "hosts/real/RealMediaDevice.h"
 
 #include "core/Failure.h"
+#include "hosts/real/AudiblePlayer.h"
+#include "hosts/real/AudioThread.h"
 #include "hosts/real/WaveFile.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 
 bool RealMediaDevice::audioOutputAvailable()
 {
@@ -20,11 +20,23 @@ RealMediaDevice::RealMediaDevice(Output output)
     m_silentEnd.setSingleShot(true);
     m_silentEnd.setTimerType(Qt::PreciseTimer);
     connect(&m_silentEnd, &QTimer::timeout, this, [this] { ended(m_play); });
+    if (!m_audible)
+        return;
+    m_player = new AudiblePlayer;
+    m_player->moveToThread(AudioThread::home()->thread());
+    // Queued across the threads: the notice runs on this device's thread.
+    connect(m_player, &AudiblePlayer::ended, this, [this](quint64 play) { ended(play); });
 }
 
 RealMediaDevice::~RealMediaDevice()
 {
-    dropPlayer();
+    if (!m_player)
+        return;
+    disconnect(m_player, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(m_player, [player = m_player] {
+        player->drop();
+        player->deleteLater();
+    });
 }
 
 void RealMediaDevice::open(const QString& filePath)
@@ -48,16 +60,7 @@ void RealMediaDevice::play()
         m_silentEnd.start(int(m_lengthMsecs));
         return;
     }
-    m_output = new QAudioOutput(this);
-    m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this, play](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            ended(play);
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this, play] { ended(play); });
-    m_player->setSource(m_url);
-    m_player->play();
+    QMetaObject::invokeMethod(m_player, [player = m_player, url = m_url, play] { player->start(url, play); });
 }
 
 void RealMediaDevice::stop()
@@ -81,22 +84,15 @@ void RealMediaDevice::close()
 void RealMediaDevice::dropPlayer()
 {
     m_silentEnd.stop();
-    // The player may be the sender of the signal being handled: delete later.
-    if (m_player) {
-        m_player->disconnect(this);
-        m_player->stop();
-        m_player->deleteLater();
-    }
-    if (m_output)
-        m_output->deleteLater();
-    m_player = nullptr;
-    m_output = nullptr;
+    if (m_player)
+        QMetaObject::invokeMethod(m_player, [player = m_player] { player->drop(); });
 }
 
 void RealMediaDevice::ended(quint64 play)
 {
     // Posted, so the notice never runs inside the handler that started the
-    // play, and one notice per play.
+    // play, and one notice per play: a notice of a play since stopped or
+    // replaced carries an old number.
     QMetaObject::invokeMethod(
         this,
         [this, play] {

@@ -1,18 +1,17 @@
 #pragma once
-// A media device on Qt Multimedia. Every play gets a fresh player (reusing
-// one is unreliable on this backend); several devices mix. With no audio
-// output the play is silent and its end is reported after the clip's length,
-// as a player would.
+// A media device on Qt Multimedia. Its player lives on the audio thread, so
+// a call returns at once; the end notice comes on the GUI thread, after the
+// handler that started the play has returned. Several devices mix. With no
+// audio output the play is silent and its end is reported after the clip's
+// length, as a player would.
 
 #include "core/MediaDevice.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
-class QAudioOutput;
-class QMediaPlayer;
+class AudiblePlayer;
 
 class RealMediaDevice : public QObject, public MediaDevice {
     Q_OBJECT
@@ -39,8 +38,8 @@ private:
     bool m_open = false;
     QUrl m_url;
     qint64 m_lengthMsecs = 0;
-    QPointer<QMediaPlayer> m_player;
-    QPointer<QAudioOutput> m_output;
+    // On the audio thread; null when the device is silent.
+    AudiblePlayer* m_player = nullptr;
     QTimer m_silentEnd;
     // Numbers the plays, so that a late notice of a dropped player is ignored.
     quint64 m_play = 0;

@@ -19,6 +19,10 @@ namespace {
 constexpr int kJapanese = 1041;
 constexpr int kEnglishUs = 1033;
 constexpr int kEnglishUk = 2057;
+// The quiet a rendering keeps before its first and after its last sound: the
+// tail is the pause between two sentences rendered apart.
+constexpr int kKeepLeadMsecs = 40;
+constexpr int kKeepTailMsecs = 250;
 
 QString findProgram(const QString& program)
 {
@@ -76,24 +80,40 @@ public:
         const int voice = m_engine.voiceFor(text, m_selected);
         if (voice == 0)
             return;
-        auto item = std::make_shared<Item>(Item{text, {}, false});
-        m_queue.push_back(item);
-        std::shared_ptr<bool> alive = m_alive;
-        m_engine.request(voice, text, [this, alive, item](const QString& path) {
-            if (!*alive)
-                return;
-            item->path = path;
-            item->done = true;
-            pump();
-        });
+        // The first sentence renders alone, so that it starts to play while
+        // the rest renders.
+        std::vector<std::shared_ptr<Item>> items;
+        for (const QString& part : RealSpeechEngine::firstSentenceAndRest(text)) {
+            items.push_back(std::make_shared<Item>(Item{part, items.empty() ? text : QString(), {}, false}));
+            m_queue.push_back(items.back());
+        }
+        renderInTurn(voice, std::move(items), 0);
     }
 
 private:
+    // One rendering to play: a whole text or a part of one.
     struct Item {
         QString text;
+        QString announced;  // the text as spoken, on its first part only
         QString path;
         bool done;
     };
+
+    // Renders the parts one after the other: the first one alone is quickest.
+    void renderInTurn(int voice, std::vector<std::shared_ptr<Item>> items, size_t next)
+    {
+        const auto item = items[next];
+        std::shared_ptr<bool> alive = m_alive;
+        m_engine.request(voice, item->text, [this, alive, voice, items, next](const QString& path) {
+            if (!*alive)
+                return;
+            items[next]->path = path;
+            items[next]->done = true;
+            pump();
+            if (next + 1 < items.size())
+                renderInTurn(voice, items, next + 1);
+        });
+    }
     bool valid(int voice) const { return voice >= 1 && voice <= m_engine.voices().size(); }
     const RealSpeechEngine::Voice& at(int voice) const { return m_engine.voices()[voice - 1]; }
 
@@ -107,8 +127,8 @@ private:
                 m_player->open(item->path);
                 m_player->play();
                 m_playing = true;
-                if (m_engine.onPlay)
-                    m_engine.onPlay(m_name, item->text, item->path);
+                if (m_engine.onPlay && !item->announced.isEmpty())
+                    m_engine.onPlay(m_name, item->announced, item->path);
             } catch (const Failure&) {
                 // A text that could not be rendered or played is left out.
                 m_queue.pop_front();
@@ -177,6 +197,22 @@ std::unique_ptr<SpeechInstance> RealSpeechEngine::createInstance(const QString& 
         throw Failure(QStringLiteral("No speech engine: install open-jtalk, open-jtalk-mecab-naist-jdic, festival, "
                                      "festvox-us-slt-hts or espeak-ng-data"));
     return std::make_unique<RealSpeechInstance>(*this, name, m_players());
+}
+
+QStringList RealSpeechEngine::firstSentenceAndRest(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool end = c == u'。' || c == u'．' || c == u'！' || c == u'？' ||
+                         ((c == u'.' || c == u'!' || c == u'?') && text[i + 1].isSpace());
+        if (!end)
+            continue;
+        const QString rest = text.mid(i + 1).trimmed();
+        if (rest.isEmpty())
+            break;
+        return {text.left(i + 1), rest};
+    }
+    return {text};
 }
 
 bool RealSpeechEngine::isJapanese(const QString& text)
@@ -264,10 +300,9 @@ void RealSpeechEngine::render(int voice, const QString& spoken, const QString& t
         else
             finish(tag, text, {});
     };
-    if (!writeText(input, spoken)) {
-        fail();
-        return;
-    }
+    // Written on the synthesis thread, just before the run that reads it; a
+    // file that could not be written fails the run.
+    ChildProcessThread::instance().post([input, spoken] { writeText(input, spoken); });
     QStringList args;
     if (jtalk)
         args << QStringLiteral("-x") << m_setup.openJtalkDictionary << QStringLiteral("-m") << m_openJtalkVoice
@@ -287,7 +322,10 @@ void RealSpeechEngine::render(int voice, const QString& spoken, const QString& t
                 fail();
             }
         },
-        [output] { return WaveFile::normaliseFile(output, WaveFile::kSpeechPeak); });
+        [output] {
+            return WaveFile::normaliseFile(output, WaveFile::kSpeechPeak) &&
+                   WaveFile::trimSilenceFile(output, kKeepLeadMsecs, kKeepTailMsecs);
+        });
 }
 
 void RealSpeechEngine::renderWithEspeak(const QString& espeakName, const QString& tag, const QString& text)

@@ -68,6 +68,9 @@ public:
     // when no installed voice speaks its language.
     int voiceFor(const QString& text, int selected) const;
     static bool isJapanese(const QString& text);
+    // A text cut after its first sentence, when more follows: the parts an
+    // instance renders and plays in turn.
+    static QStringList firstSentenceAndRest(const QString& text);
 
     // Renders a text without playing it (the probe's speech output): done
     // gets the cached wave file, later on this thread, or an empty path when
@@ -77,7 +80,7 @@ public:
     // Renderings made so far (cache hits do not count).
     int renderCount() const { return m_renderCount; }
     // Told when an announcement starts to play: which instance, the text as
-    // given, and the wave file being played.
+    // given, and the wave file being played (its first part).
     std::function<void(const QString& instance, const QString& text, const QString& wavPath)> onPlay;
 
 private:

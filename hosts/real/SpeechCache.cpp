@@ -1,5 +1,7 @@
 #include "hosts/real/SpeechCache.h"
 
+#include "hosts/real/ChildProcessThread.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -40,7 +42,7 @@ QString SpeechCache::store(const QString& renderedFile, const QString& voiceTag,
         QFile::remove(renderedFile);
         return {};
     }
-    trim();
+    ChildProcessThread::instance().post([folder = m_folder, limit = m_limitBytes] { trim(folder, limit); });
     return path;
 }
 
@@ -53,14 +55,14 @@ QString SpeechCache::scratchPath(const QString& suffix)
         .arg(suffix);
 }
 
-void SpeechCache::trim()
+void SpeechCache::trim(const QString& folder, qint64 limitBytes)
 {
-    QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("*.wav")}, QDir::Files);
+    QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.wav")}, QDir::Files);
     qint64 total = 0;
     for (const QFileInfo& f : files)
         if (!f.fileName().startsWith(QStringLiteral("render-")))
             total += f.size();
-    if (total <= m_limitBytes)
+    if (total <= limitBytes)
         return;
     std::sort(files.begin(), files.end(),
               [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
@@ -68,7 +70,7 @@ void SpeechCache::trim()
     // waiting in an instance's queue to play.
     const QDateTime recent = QDateTime::currentDateTime().addSecs(-60);
     for (const QFileInfo& f : files) {
-        if (total <= m_limitBytes || f.lastModified() > recent)
+        if (total <= limitBytes || f.lastModified() > recent)
             break;
         if (f.fileName().startsWith(QStringLiteral("render-")))
             continue;

@@ -2,7 +2,8 @@
 // Rendered announcements on disk, keyed by voice and text, in the user's
 // cache folder. Bounded: after each store the least recently used files go
 // until the folder fits its limit again (files used within the last minute
-// stay, as they may be about to play).
+// stay, as they may be about to play). That listing of the folder runs on
+// the synthesis thread, never on the caller's.
 
 #include <QString>
 
@@ -19,9 +20,10 @@ public:
     // A fresh path in the cache folder for a rendering in progress.
     QString scratchPath(const QString& suffix);
 
-private:
-    void trim();
+    // Removes the least recently used files over the limit.
+    static void trim(const QString& folder, qint64 limitBytes);
 
+private:
     QString m_folder;
     qint64 m_limitBytes;
     quint64 m_scratch = 0;

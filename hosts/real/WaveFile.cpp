@@ -91,6 +91,55 @@ bool normaliseFile(const QString& path, double peak)
     return false;
 }
 
+bool trimSilenceFile(const QString& path, int keepLeadMsecs, int keepTailMsecs)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    qsizetype pos = 12;
+    bool mono16 = false;
+    quint32 rate = 0;
+    while (pos + 8 <= bytes.size()) {
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        const qsizetype body = pos + 8;
+        if (bytes.mid(pos, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            mono16 = qFromLittleEndian<quint16>(bytes.constData() + body) == 1 &&
+                     qFromLittleEndian<quint16>(bytes.constData() + body + 2) == 1 &&
+                     qFromLittleEndian<quint16>(bytes.constData() + body + 14) == 16;
+            rate = qFromLittleEndian<quint32>(bytes.constData() + body + 4);
+        } else if (bytes.mid(pos, 4) == "data") {
+            if (!mono16 || rate == 0 || rate > 384000)
+                return true;
+            const qsizetype count = (std::min<qsizetype>(size, bytes.size() - body)) / 2;
+            auto at = [&](qsizetype i) { return std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i))); };
+            // Quiet: below 1 % of full scale.
+            constexpr int kQuiet = 328;
+            qsizetype first = 0;
+            while (first < count && at(first) < kQuiet)
+                ++first;
+            if (first == count)
+                return true;
+            qsizetype last = count - 1;
+            while (last > first && at(last) < kQuiet)
+                --last;
+            const qsizetype from = std::max<qsizetype>(0, first - qsizetype(rate) * keepLeadMsecs / 1000);
+            const qsizetype to = std::min<qsizetype>(count, last + 1 + qsizetype(rate) * keepTailMsecs / 1000);
+            if (from == 0 && to == count)
+                return true;
+            QVector<qint16> samples(to - from);
+            for (qsizetype i = from; i < to; ++i)
+                samples[i - from] = qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i);
+            return writeMono16(path, samples, int(rate));
+        }
+        pos = body + size + (size & 1);
+    }
+    return false;
+}
+
 bool writeMono16(const QString& path, const QVector<qint16>& samples, int sampleRate)
 {
     QSaveFile f(path);

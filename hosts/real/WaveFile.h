@@ -21,4 +21,11 @@ void normalise(QVector<qint16>& samples, double peak);
 // The same on a 16-bit PCM wave file, in place; false when it is not one.
 bool normaliseFile(const QString& path, double peak);
 
+// Cuts the quiet before the first and after the last sound of a 16-bit mono
+// wave file down to the given lengths: the synthesisers pad every rendering
+// with about half a second of each, which delays the first word and doubles
+// the pause between two renderings played in turn. Other formats are left
+// as they are; false when it is not a wave file.
+bool trimSilenceFile(const QString& path, int keepLeadMsecs, int keepTailMsecs);
+
 }  // namespace WaveFile

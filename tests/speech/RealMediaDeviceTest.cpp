@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
@@ -127,18 +129,34 @@ TEST_F(RealMediaDeviceTest, ReplayReportsOneEnd)
     EXPECT_EQ(ends, 1);
 }
 
-// Whatever output the machine has, every player reports its end.
+// Whatever output the machine has (the tests run once without and once with
+// a sound server), every player still playing reports its end, on the GUI
+// thread, and a stopped one never does.
 TEST_F(RealMediaDeviceTest, AutomaticOutputPlayersAllEnd)
 {
     std::vector<std::unique_ptr<RealMediaDevice>> players;
     int ends = 0;
+    bool offThread = false;
     for (int i = 0; i < 4; ++i) {
         players.push_back(std::make_unique<RealMediaDevice>());
-        players.back()->onEnded = [&] { ++ends; };
+        players.back()->onEnded = [&, i] {
+            ++ends;
+            offThread = offThread || QThread::currentThread() != qApp->thread();
+            EXPECT_NE(i, 0) << "the stopped player reported an end";
+        };
         players.back()->open(m_clip);
         players.back()->play();
     }
-    EXPECT_TRUE(waitFor([&] { return ends == 4; }, 10000)) << ends;
+    players[0]->stop();
+    EXPECT_TRUE(waitFor([&] { return ends == 3; }, 10000)) << ends;
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(ends, 3);
+    EXPECT_FALSE(offThread);
+    // A player dropped while it plays takes its end notice with it.
+    players[1]->play();
+    players.erase(players.begin() + 1);
+    waitFor([] { return false; }, 400);
+    EXPECT_EQ(ends, 3);
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
+
+#include <cstdlib>
 
 namespace {
 
@@ -147,11 +151,14 @@ TEST_F(RealSpeechEngineTest, VoiceZeroPicksByTheTextsLanguage)
 }
 
 // Each engine renders a wave file that plays; a second speak of the same
-// text plays the cached file without rendering again.
+// text plays the cached file without rendering again. A text of several
+// sentences plays its first sentence while the rest renders.
 TEST_F(RealSpeechEngineTest, RendersOnceThenPlaysFromTheCache)
 {
     auto e = engine(setup());
     auto instance = e->createInstance(QStringLiteral("DirectSS1"));
+    QStringList announced;
+    e->onPlay = [&](const QString&, const QString& text, const QString&) { announced << text; };
     const QString texts[] = {QStringLiteral("まもなく、3番線に。渋谷行き、電車が、到着します。"),
                              QStringLiteral("Soon, the train going to Shibuya will be arriving on track number 3."),
                              QStringLiteral("Stand clear of the closing doors.")};
@@ -160,24 +167,64 @@ TEST_F(RealSpeechEngineTest, RendersOnceThenPlaysFromTheCache)
         instance->select(voices[i]);
         instance->speak(texts[i]);
     }
-    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 3; }, 30000)) << m_plays.ended;
-    EXPECT_EQ(e->renderCount(), 3);
+    // The Japanese text plays as two renderings.
+    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 4; }, 30000)) << m_plays.ended;
+    EXPECT_EQ(e->renderCount(), 4);
+    EXPECT_EQ(announced, QStringList(std::begin(texts), std::end(texts))) << "one notice per text";
     for (const QString& f : m_plays.files)
-        EXPECT_GT(WaveFile::lengthMsecs(f), 1000) << f.toStdString();
+        EXPECT_GT(WaveFile::lengthMsecs(f), 500) << f.toStdString();
 
     instance->select(1);
     instance->speak(texts[0]);
-    EXPECT_EQ(m_plays.files.size(), 3) << "Speak returns before the play starts";
-    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 4; }, 2000));
-    EXPECT_EQ(e->renderCount(), 3);
-    EXPECT_EQ(m_plays.files[3], m_plays.files[0]);
+    EXPECT_EQ(m_plays.files.size(), 4) << "Speak returns before the play starts";
+    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 6; }, 2000));
+    EXPECT_EQ(e->renderCount(), 4);
+    EXPECT_EQ(m_plays.files.mid(4), m_plays.files.mid(0, 2));
 
-    // The cache outlives the engine: a new one finds the file.
+    // The cache outlives the engine: a new one finds the files.
     auto again = engine(setup());
     auto second = again->createInstance(QStringLiteral("DirectSS2"));
     second->speak(texts[0]);
-    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 5; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 8; }, 2000));
     EXPECT_EQ(again->renderCount(), 0);
+}
+
+TEST_F(RealSpeechEngineTest, TheFirstSentenceIsRenderedApart)
+{
+    const struct {
+        const char* text;
+        QStringList parts;
+    } cases[] = {
+        {"まもなく、3番線に。渋谷行き、電車が、到着します。", {"まもなく、3番線に。", "渋谷行き、電車が、到着します。"}},
+        {"表参道。表参道。千代田線、半蔵門線は、お乗換です。", {"表参道。", "表参道。千代田線、半蔵門線は、お乗換です。"}},
+        {"渋谷行きです。", {"渋谷行きです。"}},
+        {"Track 3. The train for Shibuya.", {"Track 3.", "The train for Shibuya."}},
+        {"Track 3.5 is closed.", {"Track 3.5 is closed."}},
+        {"No sentence end", {"No sentence end"}},
+        {"Stop!  ", {"Stop!  "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RealSpeechEngine::firstSentenceAndRest(QString::fromUtf8(c.text)), c.parts) << c.text;
+}
+
+// The synthesisers' half second of quiet before the first word is cut.
+TEST_F(RealSpeechEngineTest, RenderingsStartWithTheirFirstWord)
+{
+    auto e = engine(setup());
+    QString path;
+    e->renderText(QStringLiteral("まもなく"), 1, [&](const QString& p) { path = p; });
+    ASSERT_TRUE(waitFor([&] { return !path.isEmpty(); }, 10000));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const qsizetype data = bytes.indexOf("data") + 8;
+    ASSERT_GT(data, 8);
+    qsizetype first = data;
+    while (first + 1 < bytes.size() && std::abs(qFromLittleEndian<qint16>(bytes.constData() + first)) < 328)
+        first += 2;
+    const qint64 leadMsecs = (first - data) / 2 * 1000 / 48000;
+    EXPECT_LT(leadMsecs, 60);
+    EXPECT_GT(WaveFile::lengthMsecs(path), 300);
 }
 
 // Four instances speak at once; each plays its own text, in the order spoken.
@@ -261,7 +308,9 @@ TEST_F(RealSpeechEngineTest, TheCacheStaysWithinItsLimit)
     }
     instance->speak(QStringLiteral("Number 3."));
     ASSERT_TRUE(waitFor([&] { return m_plays.ended == 4; }, 10000));
-    EXPECT_EQ(dir.entryList({QStringLiteral("*.wav")}, QDir::Files).size(), 1);
+    // The folder is trimmed on the synthesis thread, soon after the store.
+    EXPECT_TRUE(waitFor(
+        [&] { return QDir(m_cache.path()).entryList({QStringLiteral("*.wav")}, QDir::Files).size() == 1; }, 2000));
     EXPECT_TRUE(QDir(m_cache.path()).entryList({QStringLiteral("render-*")}, QDir::Files).isEmpty());
 }
 
