@@ -11,6 +11,7 @@
 
 #include "album/Album.h"
 #include "ui/AlbumStrip.h"
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,49 +33,7 @@ namespace {
 
 constexpr int kTickMs = 10;
 
-QImage photo(int seed)
-{
-    // Something a JPEG encoder treats like a photo: gradients, shapes, grain.
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QLinearGradient sky(0, 0, 0, 3000);
-    sky.setColorAt(0, QColor::fromHsv((seed * 47) % 360, 90, 230));
-    sky.setColorAt(1, QColor::fromHsv((seed * 47 + 120) % 360, 160, 90));
-    QPainter p(&image);
-    p.fillRect(image.rect(), sky);
-    QRandomGenerator random(seed);
-    for (int i = 0; i < 120; ++i) {
-        p.setBrush(QColor::fromHsv(random.bounded(360), random.bounded(256), random.bounded(256)));
-        p.setPen(Qt::NoPen);
-        p.drawRect(random.bounded(4000), random.bounded(3000), 50 + random.bounded(600), 50 + random.bounded(900));
-    }
-    p.end();
-    for (int y = 0; y < 3000; y += 2) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < 4000; x += 3)
-            line[x] ^= random.bounded(0x10) * 0x010101;
-    }
-    return image;
-}
-
-struct Lateness {
-    std::vector<double> lateMs;
-    void clear() { lateMs.clear(); }
-    double worst() const { return lateMs.empty() ? 0 : *std::max_element(lateMs.begin(), lateMs.end()); }
-    double percentile(double q) const
-    {
-        if (lateMs.empty())
-            return 0;
-        std::vector<double> sorted = lateMs;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, size_t(q * sorted.size()))];
-    }
-    int over(double ms) const { return int(std::count_if(lateMs.begin(), lateMs.end(), [&](double l) { return l > ms; })); }
-    void print(const char* what) const
-    {
-        std::printf("%-44s %5zu ticks, p99 %.2f ms, worst %.2f ms, %d over 2 ms late\n", what, lateMs.size(),
-                    percentile(0.99), worst(), over(2.0));
-    }
-};
+using bench::Lateness;
 
 // The 10 ms timer: each tick is due 10 ms after the one before it ran, so a
 // stall shows as the lateness of the next tick.
@@ -128,66 +87,6 @@ double runUntil(Done done)
     return t.nsecsElapsed() / 1e6;
 }
 
-long long monotonicNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1000000000LL + t.tv_nsec;
-}
-
-// The machine's own lateness at the same moments: a plain thread without Qt
-// sleeping 10 ms at a time beside the GUI thread, measured as the GUI timer is.
-class BareSampler {
-public:
-    BareSampler()
-        : m_thread([this] {
-            long long last = monotonicNs();
-            while (!m_stop) {
-                const long long due = last + kTickMs * 1000000LL;
-                const timespec at{time_t(due / 1000000000LL), long(due % 1000000000LL)};
-                clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
-                const long long now = monotonicNs();
-                if (m_recording) {
-                    std::lock_guard lock(m_lock);
-                    m_lateness.lateMs.push_back((now - due) / 1e6);
-                }
-                last = now;
-            }
-        })
-    {
-    }
-    ~BareSampler()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    void record(bool on)
-    {
-        std::lock_guard lock(m_lock);
-        if (on)
-            m_lateness.clear();
-        m_recording = on;
-    }
-    Lateness lateness()
-    {
-        std::lock_guard lock(m_lock);
-        return m_lateness;
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_recording{false};
-    std::mutex m_lock;
-    Lateness m_lateness;
-    std::thread m_thread;
-};
-
-QByteArray loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("?\n");
-}
-
 void machineBaseline()
 {
     auto now = [] {
@@ -227,13 +126,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i) {
         const QString path = folder + QStringLiteral("/IMG_%1.JPG").arg(i, 4, 10, QChar(u'0'));
         if (i < kDrawn)
-            photo(i).save(path, "JPEG", 88);
+            bench::photo(i).save(path, "JPEG", 88);
         else
             QFile::copy(folder + QStringLiteral("/IMG_%1.JPG").arg(i % kDrawn, 4, 10, QChar(u'0')), path);
         bytes += QFileInfo(path).size();
     }
     std::printf("%d photos of 4000 x 3000, %.1f MB, made in %.1f s\n", count, bytes / 1e6, made.elapsed() / 1e3);
-    std::printf("load average at the start: %s", loadAverage().constData());
+    std::printf("load average at the start: %s", bench::loadAverage().constData());
     machineBaseline();
 
     album::AlbumStrip strip;
@@ -255,7 +154,7 @@ int main(int argc, char** argv)
     idle.print("GUI timer, event loop with nothing else:");
 
     // Cold: nothing in the disk cache.
-    BareSampler bare;
+    bench::BareSampler bare;
     bare.record(true);
     ticker.record(true);
     const QList<album::AlbumEntry> entries = album::listPictures(folder, album::SortOrder::ByName);
@@ -293,6 +192,6 @@ int main(int argc, char** argv)
                 cold.worst() - baseline, cold.percentile(0.99) - std::max(idle.percentile(0.99), after.percentile(0.99)));
     std::printf("worst lateness while thumbnailing minus the bare thread's at the same time: %+.2f ms; p99 %+.2f ms\n",
                 cold.worst() - machine.worst(), cold.percentile(0.99) - machine.percentile(0.99));
-    std::printf("load average at the end: %s", loadAverage().constData());
+    std::printf("load average at the end: %s", bench::loadAverage().constData());
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/MediaDevice.h"
 #include "core/SpeechEngine.h"
+#include "BenchSupport.h"
 
 #include <QHash>
 #include <QSet>
@@ -305,23 +306,7 @@ int main(int argc, char** argv)
     if (arrival.second() > 45)
         arrival = arrival.addSecs(60);
     const QTime departure = arrival.addSecs(60);
-    auto hourLine = [](const QTime& t) {
-        return QStringLiteral("%1:,渋%2").arg(t.hour(), 2, 10, QChar('0')).arg(t.minute(), 2, 10, QChar('0'));
-    };
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(dir.filePath("network.db"));
-        db.open();
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE station SET ZIKOKU1=?, ZIKOKU2=?, ZIKOKU3=?, ZIKOKU4=?, P_ZIKOKU1='', "
-                                 "P_ZIKOKU2='', P_ZIKOKU3='', P_ZIKOKU4='', END='' WHERE ROSEN_J='銀座線' AND EKI_J='表参道'"));
-        const QString field = QStringLiteral("渋:渋谷\r\n\r\n") + hourLine(departure);
-        for (int i = 0; i < 4; ++i)
-            q.addBindValue(field);
-        q.exec();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    bench::giveFourTrains(dir.filePath("network.db"), departure);
     QFile ini(dir.filePath("I_Quorel.ini"));
     ini.open(QIODevice::WriteOnly);
     ini.write(silent ? "[SET]\nNOW_ROSEN=銀座線\nNOW_EKI=表参道\nS01=0\nS02=0\n"
