@@ -5,6 +5,8 @@
 
 #include "forms/VoiceForm1.h"
 
+#include <initializer_list>
+
 void TMainForm1::FadeButton1Click()
 {
     m_host.dialogs().popUpMenu(PopupMenu3.name());
@@ -22,14 +24,46 @@ void TMainForm1::S02Click()
 
 namespace {
 
-void chooseVoice(TVoiceForm1* voices, const QString& voice)
+// The language id at the end of a voice item ("name-gender-language").
+int itemLanguage(const QString& item)
+{
+    return item.mid(item.lastIndexOf(u'-') + 1).toInt();
+}
+
+// The named voice; on an installation without it, the first voice of the
+// language instead: the named voices are another platform's, and keeping
+// the current voice would read the new language's texts with the old
+// language's voice.
+void chooseVoice(TVoiceForm1* voices, const QString& voice, std::initializer_list<bool (*)(int language)> fallbacks)
 {
     if (!voices)
         return;
-    const int index = int(voices->ComboBox1.items().indexOf(voice));
+    const QStringList items = voices->ComboBox1.items();
+    int index = int(items.indexOf(voice));
+    for (auto fits : fallbacks) {
+        for (int i = 0; index < 0 && i < items.size(); ++i) {
+            if (fits(itemLanguage(items[i])))
+                index = i;
+        }
+    }
     if (index >= 0)
         voices->ComboBox1.setItemIndex(index);
     voices->selectOnAll();
+}
+
+bool isJapanese(int language)
+{
+    return language == 1041;
+}
+
+bool isUsEnglish(int language)
+{
+    return language == 1033;
+}
+
+bool isEnglish(int language)
+{
+    return (language & 0x3ff) == 0x09;
 }
 
 }  // namespace
@@ -38,12 +72,12 @@ void TMainForm1::S04Click()
 {
     S04.setChecked(true);
     S05.setChecked(false);
-    chooseVoice(VoiceForm1.get(), TVoiceForm1::kJapaneseVoice);
+    chooseVoice(VoiceForm1.get(), TVoiceForm1::kJapaneseVoice, {isJapanese});
 }
 
 void TMainForm1::S05Click()
 {
     S05.setChecked(true);
     S04.setChecked(false);
-    chooseVoice(VoiceForm1.get(), TVoiceForm1::kEnglishVoice);
+    chooseVoice(VoiceForm1.get(), TVoiceForm1::kEnglishVoice, {isUsEnglish, isEnglish});
 }

@@ -210,7 +210,8 @@ TEST_F(StartUpTest, VoiceListItemsAreTheNamesAsGiven)
 }
 
 // The language items find their voice by the whole item text, wherever it is
-// in the list and whatever the names before it hold.
+// in the list and whatever the names before it hold; on an installation
+// without it, the first voice of the language.
 TEST_F(StartUpTest, LanguageChoiceFindsVoicesWhoseNamesHoldPercentSigns)
 {
     struct Case {
@@ -223,7 +224,12 @@ TEST_F(StartUpTest, LanguageChoiceFindsVoicesWhoseNamesHoldPercentSigns)
         {{{"A%2B", 2, 1033}, {"TruVoice", 2, 1033}}, true, 1},
         {{{"L&H TTS3000%2", 2, 1041}, {"L&H TTS3000", 2, 1041}}, false, 1},
         {{{"TruVoice", 2, 1033}, {"100%", 2, 1033}}, true, 0},
-        {{{"L&H TTS3000", 1, 1041}}, false, -1},  // another gender: not the default voice
+        // Without the named voice, the first of the language.
+        {{{"L&H TTS3000", 1, 1041}}, false, 0},
+        {{{"Open JTalk", 1, 1041}, {"Festival", 2, 1033}, {"eSpeak NG", 1, 2057}}, false, 0},
+        {{{"Open JTalk", 1, 1041}, {"eSpeak NG", 1, 2057}, {"Festival", 2, 1033}}, true, 2},
+        {{{"Open JTalk", 1, 1041}, {"eSpeak NG", 1, 2057}}, true, 1},
+        {{{"eSpeak NG", 1, 2057}}, false, -1},  // no Japanese voice: the selection stays
     };
     for (const Case& c : cases) {
         fixture.writeSettings({"[SET]"});
