@@ -9,7 +9,7 @@ bool isBlank(QChar c)
 
 }  // namespace
 
-QStringList splitCommaText(QStringView text)
+QStringList splitCommaText(QStringView text, qsizetype most)
 {
     QStringList items;
     const qsizetype n = text.size();
@@ -17,7 +17,7 @@ QStringList splitCommaText(QStringView text)
     qsizetype p = 0;
     while (isBlank(at(p)))
         ++p;
-    while (at(p) != u'\0') {
+    while (at(p) != u'\0' && items.size() != most) {
         QString item;
         if (at(p) == u'"') {
             ++p;

@@ -10,7 +10,8 @@
 // of characters above blank that are not commas; after an item, blanks and one
 // comma with the blanks after it are skipped. Two commas in a row give an
 // empty item; a trailing comma adds nothing. A NUL ends the text.
-QStringList splitCommaText(QStringView text);
+// At most `most` items are taken when it is not negative.
+QStringList splitCommaText(QStringView text, qsizetype most = -1);
 
 // Lines of a multi-line text: a line ends at CR, LF or CR LF; a line break at
 // the very end adds no empty line.

@@ -3,6 +3,8 @@
 #include "core/Conversion.h"
 #include "core/Failure.h"
 
+#include <algorithm>
+
 namespace sjis {
 
 int charWidth(char32_t c)
@@ -65,6 +67,21 @@ QString substring(QStringView text, int start, int count)
         return true;
     });
     return result;
+}
+
+bool substringEquals(QStringView text, int start, int count, QStringView expected)
+{
+    if (start < 1 || count < 0)
+        return expected.isEmpty();
+    // Single-byte characters up to the range's end: byte positions are
+    // character positions.
+    const qsizetype end = std::min<qsizetype>(text.size(), qsizetype(start) - 1 + count);
+    bool singleByte = true;
+    for (qsizetype i = 0; i < end && singleByte; ++i)
+        singleByte = !text[i].isSurrogate() && charWidth(text[i].unicode()) == 1;
+    if (singleByte)
+        return text.mid(std::min<qsizetype>(text.size(), start - 1), end - std::min<qsizetype>(end, start - 1)) == expected;
+    return substring(text, start, count) == expected;
 }
 
 QString covering(QStringView text, int start, int count)

@@ -20,6 +20,11 @@ int length(QStringView text);
 // range is left out rather than split.
 QString substring(QStringView text, int start, int count);
 
+// Whether substring(text, start, count) equals `expected`, without building
+// it when the text up to there is single-byte (the clock tick compares every
+// timetable line this way each minute).
+bool substringEquals(QStringView text, int start, int count, QStringView expected);
+
 // The characters touching byte positions start .. start+count-1: the range
 // widened to whole characters, for naming what a cut range came from.
 QString covering(QStringView text, int start, int count);

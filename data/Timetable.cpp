@@ -4,6 +4,8 @@
 #include "core/Conversion.h"
 #include "data/ShiftJisText.h"
 
+#include <QHash>
+
 namespace {
 
 // Legend entry "浅:浅草": code in positions 1-2, text from position 4 on.
@@ -45,10 +47,14 @@ QString clockTime(int h, int m)
 template <typename F>
 void forEachDeparture(const QStringList& lines, F&& f)
 {
-    for (qsizetype l = 2; l < lines.size(); ++l) {
-        const QStringList items = splitCommaText(lines[l]);
-        for (qsizetype i = 1; i < items.size(); ++i)
+    qsizetype left = kMostTimetableItems;
+    for (qsizetype l = 2; l < lines.size() && left > 0; ++l) {
+        const QStringList items = splitCommaText(lines[l], left + 1);
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            if (left-- == 0)
+                return;
             f(items[0], items[i]);
+        }
     }
 }
 
@@ -60,13 +66,22 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
     const QStringList lines = splitLines(field);
     if (lines.isEmpty())
         return result;
-    const QStringList legend = splitCommaText(lines[0]);
+    // Of the legend entries of an item's code the last one names it (each
+    // one met rewrites the line); a second code adds every entry of its own.
+    // Both are looked up once per code, so a long legend costs its length
+    // once, not once per departure.
+    QHash<QString, QString> lastText;
+    QHash<QString, QString> allTexts;
+    for (const QString& entry : splitCommaText(lines[0])) {
+        const QString code = legendCode(entry);
+        const QString text = legendText(entry);
+        lastText.insert(code, text);
+        allTexts[code] += u' ' + text;
+    }
 
     forEachDeparture(lines, [&](const QString& hour, const QString& item) {
-        const QString code = sjis::substring(item, 1, 2);
-        for (const QString& entry : legend) {
-            if (code != legendCode(entry))
-                continue;
+        const auto entry = lastText.constFind(sjis::substring(item, 1, 2));
+        if (entry != lastText.cend()) {
             const QString minute = minuteOf(item);
             if (minute != u"00") {
                 const int mm = minuteValue(item);
@@ -76,14 +91,9 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
             } else {
                 lineText = QStringLiteral("23:59-00:00");
             }
-            lineText += u' ' + legendText(entry);
-            if (sjis::length(item) == 6) {
-                const QString secondCode = sjis::substring(item, 3, 2);
-                for (const QString& second : legend) {
-                    if (legendCode(second) == secondCode)
-                        lineText += u' ' + legendText(second);
-                }
-            }
+            lineText += u' ' + *entry;
+            if (sjis::length(item) == 6)
+                lineText += allTexts.value(sjis::substring(item, 3, 2));
         }
         result.append(lineText);
     });
@@ -94,9 +104,12 @@ QStringList derivePassingList(const QString& field)
 {
     QStringList result;
     for (const QString& line : splitLines(field)) {
-        const QStringList items = splitCommaText(line);
-        for (qsizetype i = 1; i < items.size(); ++i)
+        const QStringList items = splitCommaText(line, kMostTimetableItems - result.size() + 1);
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            if (result.size() == kMostTimetableItems)
+                return result;
             result.append(items[0] + format2(strToInt(items[i])));
+        }
     }
     return result;
 }

@@ -9,9 +9,17 @@
 //
 // Positions inside items are code page 932 byte positions (see ShiftJisText.h).
 // A minute that is not a number raises ConversionError.
+//
+// A field yields at most kMostTimetableItems lines: a track takes one train
+// a minute, and a day has 1440 of them; a field of more items than four
+// times that is damaged, and the rest of it is not read, so that no field,
+// however long, slows the station move or the clock tick.
+
 
 #include <QString>
 #include <QStringList>
+
+constexpr qsizetype kMostTimetableItems = 4 * 1440;
 
 // Builds one line per departure item of the hour lines (line 2 on) of a
 // timetable field. lineText is the line under construction; it carries over

@@ -471,6 +471,13 @@ private:
     // operation/Doors.cpp
     void loadDoorFrames(int slot);
     QVector<int> doorPositions(int slot);
+    // The door positions last read per slot, with the text they came from.
+    struct DoorPositions {
+        bool valid = false;
+        QString text;
+        QVector<int> positions;
+    };
+    std::array<DoorPositions, 4> m_doorPositions;
     void drawDoorFrame(int slot, int frame, int x);
     void startOpening(int slot);
     void startClosing(int slot);

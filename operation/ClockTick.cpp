@@ -58,11 +58,11 @@ void TMainForm1::minuteProcessing(int hour, int minute)
         // Every matching line is applied, in order.
         const QStringList& working = lists.working;
         for (qsizetype k = 0; k < working.size(); ++k) {
-            if (sjis::substring(working[k], 1, 5) == now) {
+            if (sjis::substringEquals(working[k], 1, 5, now)) {
                 arrivalDue = true;
                 first.setTag(1);
             }
-            if (sjis::substring(working[k], 7, 5) == now) {
+            if (sjis::substringEquals(working[k], 7, 5, now)) {
                 departureDue = true;
                 first.setTag(0);
                 first.setVisible(true);
@@ -75,14 +75,14 @@ void TMainForm1::minuteProcessing(int hour, int minute)
             }
         }
         for (const QString& line : lists.passing) {
-            if (sjis::substring(line, 1, 5) == now)
+            if (sjis::substringEquals(line, 1, 5, now))
                 stopFlag[slot - 1] = false;
         }
         if (terminalStation) {
             for (const QString& line : lists.terminal) {
-                if (sjis::substring(line, 1, 5) == now)
+                if (sjis::substringEquals(line, 1, 5, now))
                     arrivalDue = true;
-                if (sjis::substring(line, 7, 5) == now)
+                if (sjis::substringEquals(line, 7, 5, now))
                     departureDue = true;
             }
         }

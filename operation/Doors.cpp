@@ -3,6 +3,10 @@
 
 #include "forms/MainForm1.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 #include "data/CommaText.h"
 #include "core/Conversion.h"
 #include "data/DataForm1.h"
@@ -95,9 +99,29 @@ void TMainForm1::loadDoorFrames(int slot)
 
 QVector<int> TMainForm1::doorPositions(int slot)
 {
+    // Read again only when the train's list changed: the door timer asks
+    // every tick.
+    DoorPositions& known = m_doorPositions.at(slot - 1);
+    const QString text = data().trainQuery(slot).fieldAsString(QStringLiteral("ZAHYO"));
+    if (known.valid && known.text == text)
+        return known.positions;
+    // No strip shows more doors than it is pixels wide: a longer list is
+    // damaged, and the rest of it is not read.
+    QVector<int> all;
+    for (const QString& item : splitCommaText(text, kStripWidth))
+        all.append(strToInt(item));
+    // A door drawn twice at one place draws the same pixels: only its last
+    // time counts, which keeps what lies on top where doors overlap.
     QVector<int> positions;
-    for (const QString& item : splitCommaText(data().trainQuery(slot).fieldAsString(QStringLiteral("ZAHYO"))))
-        positions.append(strToInt(item));
+    QSet<int> seen;
+    for (qsizetype i = all.size() - 1; i >= 0; --i) {
+        if (!seen.contains(all[i])) {
+            seen.insert(all[i]);
+            positions.append(all[i]);
+        }
+    }
+    std::reverse(positions.begin(), positions.end());
+    known = {true, text, positions};
     return positions;
 }
 
@@ -129,8 +153,11 @@ void TMainForm1::drawOpen(int slot)
     strip.setLeft(trainPicture(slot).left());
     const QVector<int> positions = doorPositions(slot);
     strip.setCutout(false);
-    for (int x : positions)
-        drawDoorFrame(slot, 10, x);
+    const int frameWidth = doorFrames(slot)[10].width();
+    for (int x : positions) {
+        if (x + frameWidth > 0 && x < strip.canvas().width())
+            drawDoorFrame(slot, 10, x);
+    }
     strip.pictureChanged();
     strip.setCutout(true);
 }

@@ -11,25 +11,32 @@ void TMainForm1::Button2Click(Control*)
 {
     const QString now = timeText(Clock1.hour(), Clock1.minute());
     for (int slot = 1; slot <= 4; ++slot) {
-        const QStringList working = data().lists(slot).working;
-        for (const QString& line : working) {
-            if (sjis::substring(line, 1, 5) != now)
+        // Every line of the minute moves the selection on, as a placement
+        // each would; the train is then placed, its doors opened and it is
+        // announced once: lines repeating the minute stand for that one
+        // train, never for as many announcements of it.
+        bool due = false;
+        Query& trains = data().trainQuery(slot);
+        for (const QString& line : data().lists(slot).working) {
+            if (!sjis::substringEquals(line, 1, 5, now))
                 continue;
+            due = true;
             trainTimer(slot).setEnabled(false);
             boardLine(slot, 1).setTag(1);
             // Unlike a dispatch, the selection moves on from the current row.
-            Query& trains = data().trainQuery(slot);
             const int count = trains.recordCount();
             if (count > 0)
                 trains.moveBy(m_host.random().next() % count);
-            loadTrainPicture(slot);
-            trainPicture(slot).setLeft(stopPoint(slot));
-            if (doorStrip(slot)) {
-                loadDoorFrames(slot);
-                drawOpen(slot);
-            }
-            if (S02.checked())
-                announce(slot);
         }
+        if (!due)
+            continue;
+        loadTrainPicture(slot);
+        trainPicture(slot).setLeft(stopPoint(slot));
+        if (doorStrip(slot)) {
+            loadDoorFrames(slot);
+            drawOpen(slot);
+        }
+        if (S02.checked())
+            announce(slot);
     }
 }

@@ -46,6 +46,25 @@ TEST(ShiftJisText, SubstringTakesWholeCharactersOnly)
     }
 }
 
+// The quick comparison agrees with building the substring, for every range
+// of texts that mix single-byte, double-byte and surrogate characters.
+TEST(ShiftJisText, SubstringEqualsAgreesWithSubstring)
+{
+    const QStringList texts = {QStringLiteral("08:14-08:15 渋谷"), QStringLiteral("０8:14-08:15"),
+                               QStringLiteral("ｱｲ:14-08:15"), QStringLiteral("08:1\U0001F683-08:15"),
+                               QStringLiteral("08:1"), QString()};
+    for (const QString& text : texts) {
+        for (int start = -1; start <= 14; ++start) {
+            for (int count = -1; count <= 12; ++count) {
+                const QString expected = sjis::substring(text, start, count);
+                EXPECT_TRUE(sjis::substringEquals(text, start, count, expected))
+                    << text.toStdString() << " " << start << " " << count;
+                EXPECT_FALSE(sjis::substringEquals(text, start, count, expected + u'x'));
+            }
+        }
+    }
+}
+
 TEST(ShiftJisText, Format2AndTimeText)
 {
     EXPECT_EQ(format2(0), "00");

@@ -75,6 +75,32 @@ TEST(WorkingTimetable, AMinuteThatIsNoNumberIsAConversionError)
     EXPECT_NO_THROW(working(field({"浅:浅草", "", "06:,XXab"})));
 }
 
+// However long a field, it yields no more lines than a track could take.
+TEST(WorkingTimetable, AFieldOfMoreItemsThanADayHoldsIsReadOnlyThatFar)
+{
+    QString hourLine = QStringLiteral("08:");
+    for (int i = 0; i < 7000; ++i)
+        hourLine += QStringLiteral(",渋15");
+    QString lineText;
+    const QStringList lines = deriveWorkingTimetable(QStringLiteral("渋:渋谷\r\n\r\n") + hourLine, lineText);
+    EXPECT_EQ(lines.size(), kMostTimetableItems);
+    EXPECT_EQ(lines.last(), QStringLiteral("08:14-08:15 渋谷"));
+    QString manyLines;
+    for (int i = 0; i < 7000; ++i)
+        manyLines += QStringLiteral("08:,15\r\n");
+    EXPECT_EQ(derivePassingList(manyLines).size(), kMostTimetableItems);
+}
+
+// Of several legend entries of a code the last names the train; a second
+// code adds every entry of its own.
+TEST(WorkingTimetable, LegendEntriesOfOneCode)
+{
+    QString lineText;
+    const QStringList lines =
+        deriveWorkingTimetable(QStringLiteral("渋:渋谷,急:急行,渋:渋谷駅,急:快速\r\n\r\n08:,渋15,急渋20"), lineText);
+    EXPECT_EQ(lines, (QStringList{"08:14-08:15 渋谷駅", "08:19-08:20 快速 渋谷 渋谷駅"}));
+}
+
 TEST(PassingList, OneLinePerMinute)
 {
     EXPECT_EQ(derivePassingList(field({"07:,5,35", "23:,59"})), (QStringList{"07:05", "07:35", "23:59"}));

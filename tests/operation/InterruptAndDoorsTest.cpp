@@ -51,14 +51,17 @@ TEST_F(OperationTest, ATrainDepartingInTheCurrentMinuteIsConsideredGone)
     EXPECT_TRUE(spoken().isEmpty());
 }
 
-TEST_F(OperationTest, TwoLinesWithTheSameArrivalPlaceTheTrainTwice)
+// Lines repeating the arrival minute stand for one train: it is placed and
+// announced once, however many lines there are.
+TEST_F(OperationTest, LinesWithTheSameArrivalPlaceOneTrainAnnouncedOnce)
 {
-    build({{"ZIKOKU2", "東:東町,西:西町\r\n\r\n10:,東06,西06"}});
+    build({{"ZIKOKU2", "東:東町,西:西町\r\n\r\n10:,東06,西06,東06,東06"}});
     fixture.addTrainWithPictures("L", "u", 800, "50", "u");
     fixture.write();
     TMainForm1& m = program.start("L", "B", QTime(10, 5, 30), 3);
-    EXPECT_EQ(spoken().size(), 2);
+    EXPECT_EQ(spoken().size(), 1);
     EXPECT_GT(m.Train02.width(), 0);
+    EXPECT_EQ(m.Door02.left(), m.Train02.left());
 }
 
 TEST_F(OperationTest, AnEmptyTrainQueryEndsThePlacementWithAnError)
