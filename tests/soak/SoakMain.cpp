@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -79,8 +80,11 @@ QString stamp(qint64 t)
         .arg(t % kSecond, 3, 10, QLatin1Char('0'));
 }
 
+// Resident memory, after the heap has given back its free pages, so that
+// what the allocator merely keeps does not look like growth.
 qint64 residentKiB()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -434,7 +438,7 @@ void Run::endVisit(qint64 t)
         auto countAt = [](const std::vector<qint64>& v, qint64 from, qint64 to) {
             return qint64(std::upper_bound(v.begin(), v.end(), to) - std::lower_bound(v.begin(), v.end(), from));
         };
-        for (qint64 tick = (m_visit.start / kMinute + 1) * kMinute; tick < t; tick += kMinute) {
+        for (qint64 tick = (m_visit.start / kMinute + 1) * kMinute; tick <= t; tick += kMinute) {
             const QString now = hhmm(tick);
             const bool terminal = st.terminalArrivals.contains(now) || st.terminalDepartures.contains(now);
             // Sent in at the tick: an arrival of the working timetable or a train ending here.
@@ -482,9 +486,15 @@ void Run::endVisit(qint64 t)
             }
             Q_UNUSED(terminal);
         }
-        if (runInsMatched != qint64(ev.runIn.size()))
-            fault(QStringLiteral("%1: %2 trains sent in at no arrival of the timetable (first %3)")
-                      .arg(at).arg(qint64(ev.runIn.size()) - runInsMatched).arg(stamp(ev.runIn.front())));
+        if (runInsMatched != qint64(ev.runIn.size())) {
+            qint64 first = -1;
+            for (qint64 a : ev.runIn) {
+                if (first < 0 && !(a % kMinute == 0 && (st.arrivals.contains(hhmm(a)) || st.terminalArrivals.contains(hhmm(a)))))
+                    first = a;
+            }
+            fault(QStringLiteral("%1 (shown %2 to %3): %4 trains sent in at no arrival of the timetable (first %5)")
+                      .arg(at, stamp(m_visit.start), stamp(t)).arg(qint64(ev.runIn.size()) - runInsMatched).arg(stamp(first)));
+        }
         if (passingMatched != qint64(ev.passing.size()))
             fault(QStringLiteral("%1: %2 passing trains at no passing minute").arg(at).arg(qint64(ev.passing.size()) - passingMatched));
         if (departuresMatched != qint64(ev.departure.size()))
@@ -631,13 +641,29 @@ RunResult Run::execute()
     }
     advanceTo(end);
     endVisit(end);
-    // Growth per day after the first two (the first day warms up).
+    // Growth per day from day 2 on (the first day warms up): the slope of
+    // the least-squares line through the days' figures.
     const QVector<qint64>& r = m_result.rss;
     if (r.size() >= 3) {
-        m_result.growthKiBPerDay = double(r.back() - r[1]) / double(r.size() - 2);
+        const int n = int(r.size()) - 1;
+        double meanX = 0;
+        double meanY = 0;
+        for (int i = 1; i < r.size(); ++i) {
+            meanX += i;
+            meanY += double(r[i]);
+        }
+        meanX /= n;
+        meanY /= n;
+        double sxy = 0;
+        double sxx = 0;
+        for (int i = 1; i < r.size(); ++i) {
+            sxy += (i - meanX) * (double(r[i]) - meanY);
+            sxx += (i - meanX) * (i - meanX);
+        }
+        m_result.growthKiBPerDay = sxy / sxx;
         if (m_result.growthKiBPerDay > double(m_options.maxGrowthKiB))
-            fault(QStringLiteral("%1: memory grows by %2 KiB a day after day 2 (%3 KiB)")
-                      .arg(m_home.name()).arg(m_result.growthKiBPerDay, 0, 'f', 0).arg(r.back() - r[1]));
+            fault(QStringLiteral("%1: memory grows by %2 KiB a day after day 2 (%3 KiB on day 2, %4 KiB on day %5)")
+                      .arg(m_home.name()).arg(m_result.growthKiBPerDay, 0, 'f', 0).arg(r[1]).arg(r.back()).arg(r.size()));
     }
     m_program.reset();
     m_host.reset();
@@ -702,9 +728,10 @@ int main(int argc, char** argv)
     const QCommandLineOption stationsOption(QStringLiteral("stations"), QStringLiteral("LINE/STATION,... instead of the soak stations."), QStringLiteral("LIST"));
     const QCommandLineOption excursionsOption(QStringLiteral("excursions"), QStringLiteral("Visits elsewhere per day (3)."), QStringLiteral("N"), QStringLiteral("3"));
     const QCommandLineOption samplesOption(QStringLiteral("samples"), QStringLiteral("Board samples per day (96)."), QStringLiteral("N"), QStringLiteral("96"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Run only the soak station of that number (from 1)."), QStringLiteral("N"));
     const QCommandLineOption growthOption(QStringLiteral("max-growth"), QStringLiteral("Allowed memory growth per day after day 2, KiB (256)."), QStringLiteral("KIB"), QStringLiteral("256"));
     parser.addOptions({folderOption, holidayOption, daysOption, startOption, seedOption, stationsOption, excursionsOption,
-                       samplesOption, growthOption});
+                       samplesOption, growthOption, onlyOption});
     parser.process(app);
 
     Options options;
@@ -789,7 +816,10 @@ int main(int argc, char** argv)
     QElapsedTimer wall;
     wall.start();
     QVector<RunResult> results;
+    const int only = parser.isSet(onlyOption) ? parser.value(onlyOption).toInt() : 0;
     for (int i = 0; i < stations.size(); ++i) {
+        if (only > 0 && i + 1 != only)
+            continue;
         Run run(options, stations[i], stations, i, weekday, holiday.get());
         RunResult r = run.execute();
         QStringList rss;
