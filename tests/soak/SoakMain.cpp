@@ -158,6 +158,7 @@ struct Counts {
     qint64 passingProduced = 0;
     qint64 boards = 0;
     qint64 boardsNightGap = 0;  // empty between the last and the first train, as allowed
+    qint64 boardsMorning = 0;   // of those, before the first train: it is never shown
     qint64 cleanStarts = 0;
     qint64 placed = 0;  // trains put at the platform by a move
     qint64 failedSounds = 0;
@@ -179,6 +180,7 @@ struct Counts {
         passingProduced += o.passingProduced;
         boards += o.boards;
         boardsNightGap += o.boardsNightGap;
+        boardsMorning += o.boardsMorning;
         cleanStarts += o.cleanStarts;
         placed += o.placed;
         failedSounds += o.failedSounds;
@@ -593,6 +595,8 @@ void Run::checkBoards(qint64 t)
             continue;
         if (gap && first.isEmpty() && second.isEmpty()) {
             ++m_result.counts.boardsNightGap;
+            if (k == 0 && !w.isEmpty())
+                ++m_result.counts.boardsMorning;
             continue;
         }
         fault(QStringLiteral("%1 %2 slot %3 at %4 (shown since %5): board \"%6\" / \"%7\", next departures \"%8\" / \"%9\"")
@@ -841,7 +845,7 @@ int main(int argc, char** argv)
 
     // The summary, as a table that pastes into a README.
     say(QString());
-    say(QStringLiteral("| Station | Days | Visits | Departures produced/due | Cut by a move | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after each day | KiB/day after day 2 | Wall s | Faults |"));
+    say(QStringLiteral("| Station | Days | Visits | Departures produced/due | Cut by a move (departures, halts) | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after each day | KiB/day after day 2 | Wall s | Faults |"));
     say(QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"));
     Counts total;
     qint64 faults = 0;
@@ -852,7 +856,7 @@ int main(int argc, char** argv)
             rss.append(QString::number(k));
         say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 (%11) | %12 (%13) | %14 | %15 | %16 | %17 |")
                 .arg(r.home.name()).arg(options.days).arg(c.visits)
-                .arg(cell(c.departuresProduced, c.departuresExpected)).arg(c.departuresCut)
+                .arg(cell(c.departuresProduced, c.departuresExpected), QStringLiteral("%1, %2").arg(c.departuresCut).arg(c.haltsCut))
                 .arg(cell(c.terminalProduced, c.terminalExpected), cell(c.runInsProduced, c.runInsExpected),
                      cell(c.haltsProduced, c.haltsExpected), cell(c.passingProduced, c.passingExpected))
                 .arg(c.boards).arg(c.boardsNightGap).arg(cell(c.cleanStarts, c.visits)).arg(c.placed)
@@ -862,11 +866,15 @@ int main(int argc, char** argv)
     }
     say(QStringLiteral("| all %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 (%11) | %12 (%13) | | | %14 | %15 |")
             .arg(results.size()).arg(options.days).arg(total.visits)
-            .arg(cell(total.departuresProduced, total.departuresExpected)).arg(total.departuresCut)
+            .arg(cell(total.departuresProduced, total.departuresExpected), QStringLiteral("%1, %2").arg(total.departuresCut).arg(total.haltsCut))
             .arg(cell(total.terminalProduced, total.terminalExpected), cell(total.runInsProduced, total.runInsExpected),
                  cell(total.haltsProduced, total.haltsExpected), cell(total.passingProduced, total.passingExpected))
             .arg(total.boards).arg(total.boardsNightGap).arg(cell(total.cleanStarts, total.visits)).arg(total.placed)
             .arg(double(wall.elapsed()) / 1000.0, 0, 'f', 1).arg(faults));
+    if (total.boardsMorning > 0)
+        say(QStringLiteral("%1 of the %2 empty boards in the night gap were before the first train of the morning, "
+                           "which a board that ran through the night never shows")
+                .arg(total.boardsMorning).arg(total.boardsNightGap));
     if (total.failedSounds > 0)
         say(QStringLiteral("%1 sounds could not be opened (missing files)").arg(total.failedSounds));
     say(faults == 0 ? QStringLiteral("soak: no faults") : QStringLiteral("soak: %1 faults").arg(faults));
