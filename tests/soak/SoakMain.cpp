@@ -128,7 +128,7 @@ struct Station {
     QString line;
     QString station;
     QString why;  // "busiest", "rule N"
-    QString name() const { return line + u' ' + station.trimmed(); }
+    QString name() const { return line + u' ' + station; }
 };
 
 struct Options {
@@ -189,7 +189,8 @@ struct Counts {
 
 struct RunResult {
     Station home;
-    Counts counts;
+    Counts counts;          // the whole run
+    QVector<Counts> perDay;  // by the day of the tick, event or check
     QVector<qint64> rss;  // KiB after each day
     double growthKiBPerDay = 0;
     double wallSeconds = 0;
@@ -219,6 +220,7 @@ public:
         , m_random(options.seed * 7919u + quint32(index))
     {
         m_result.home = home;
+        m_result.perDay.resize(options.days);
     }
 
     RunResult execute();
@@ -249,6 +251,7 @@ private:
     void checkBoards(qint64 t);
     void fault(const QString& text);
     void linkDatabase(bool holiday);
+    Counts& on(qint64 t) { return m_result.perDay[int(std::clamp<qint64>(t / kDay, 0, m_options.days - 1))]; }
 
     const Options& m_options;
     Station m_home;
@@ -382,7 +385,7 @@ void Run::drain(qint64 since)
         if (e.kind != QLatin1String("sound"))
             continue;
         if (!e.fields.value(QStringLiteral("ok")).toBool())
-            ++m_result.counts.failedSounds;
+            ++on(at).failedSounds;
         const int player = e.fields.value(QStringLiteral("player")).toString().mid(11).toInt();
         const QString file = e.fields.value(QStringLiteral("file")).toString();
         if (player >= 1 && player <= 4) {
@@ -416,7 +419,7 @@ void Run::beginVisit(qint64 t)
     m_visit = Visit{};
     m_visit.start = t;
     m_visit.timetable = book(m_holidayInUse).find(m.currentLine, m.currentStation);
-    ++m_result.counts.visits;
+    ++on(t).visits;
     if (!m_visit.timetable)
         fault(QStringLiteral("%1 %2: no such station row").arg(m.currentLine, m.currentStation));
 }
@@ -427,7 +430,6 @@ void Run::endVisit(qint64 t)
 {
     if (!m_visit.timetable)
         return;
-    Counts& c = m_result.counts;
     const StationTimetable& tt = *m_visit.timetable;
     const QString where = tt.line + u' ' + tt.station.trimmed();
     for (int slot = 1; slot <= 4; ++slot) {
@@ -446,18 +448,18 @@ void Run::endVisit(qint64 t)
             // Sent in at the tick: an arrival of the working timetable or a train ending here.
             const qint64 runIns = countAt(ev.runIn, tick, tick);
             if (st.arrivals.contains(now) || st.terminalArrivals.contains(now)) {
-                ++c.runInsExpected;
+                ++on(tick).runInsExpected;
                 if (runIns == 1)
-                    ++c.runInsProduced;
+                    ++on(tick).runInsProduced;
                 else
                     fault(QStringLiteral("%1 at %2: %3 trains sent in, 1 due").arg(at, stamp(tick)).arg(runIns));
                 runInsMatched += runIns;
             }
             const qint64 passes = countAt(ev.passing, tick, tick);
             if (st.passing.contains(now)) {
-                ++c.passingExpected;
+                ++on(tick).passingExpected;
                 if (passes == 1)
-                    ++c.passingProduced;
+                    ++on(tick).passingProduced;
                 else
                     fault(QStringLiteral("%1 at %2: %3 passing trains, 1 due").arg(at, stamp(tick)).arg(passes));
                 passingMatched += passes;
@@ -471,17 +473,17 @@ void Run::endVisit(qint64 t)
                     fault(QStringLiteral("%1 at %2: %3 departures of the timetable in one minute")
                               .arg(at, stamp(tick)).arg(st.departures.value(now)));
                 if (cut && left <= 1) {
-                    ++c.departuresCut;
+                    ++on(tick).departuresCut;
                 } else if (working) {
-                    ++c.departuresExpected;
+                    ++on(tick).departuresExpected;
                     if (left == 1)
-                        ++c.departuresProduced;
+                        ++on(tick).departuresProduced;
                     else
                         fault(QStringLiteral("%1 at %2: %3 departures, 1 due").arg(at, stamp(tick)).arg(left));
                 } else {
-                    ++c.terminalExpected;
+                    ++on(tick).terminalExpected;
                     if (left == 1)
-                        ++c.terminalProduced;
+                        ++on(tick).terminalProduced;
                     else
                         fault(QStringLiteral("%1 at %2: %3 departures of a train ending here, 1 due").arg(at, stamp(tick)).arg(left));
                 }
@@ -516,12 +518,12 @@ void Run::endVisit(qint64 t)
                                         - std::upper_bound(ev.halt.begin(), ev.halt.end(), a));
             haltsMatched += halts;
             if (halts == 0 && next == t && t - a < kLongestRunIn) {
-                ++c.haltsCut;
+                ++on(a).haltsCut;
                 continue;
             }
-            ++c.haltsExpected;
+            ++on(a).haltsExpected;
             if (halts == 1)
-                ++c.haltsProduced;
+                ++on(a).haltsProduced;
             else
                 fault(QStringLiteral("%1: the train sent in at %2 halted %3 times").arg(at, stamp(a)).arg(halts));
         }
@@ -560,10 +562,10 @@ void Run::checkClean(qint64 t)
                 wrong.append(QStringLiteral("slot %1 doors at %2").arg(slot).arg(strip->left()));
         }
         if (due)
-            ++m_result.counts.placed;
+            ++on(t).placed;
     }
     if (wrong.isEmpty())
-        ++m_result.counts.cleanStarts;
+        ++on(t).cleanStarts;
     else
         fault(QStringLiteral("%1 %2 after the move at %3: %4")
                   .arg(m.currentLine, m.currentStation.trimmed(), stamp(t), wrong.join(QStringLiteral("; "))));
@@ -588,15 +590,15 @@ void Run::checkBoards(qint64 t)
         while (k < w.size() && serviceMinute(w[k].departure) <= now)
             ++k;
         auto board = [&](qsizetype i) { return i < w.size() ? w[i].board : QString(); };
-        ++m_result.counts.boards;
+        ++on(t).boards;
         const bool gap = k == 0 || k == w.size();
         const qsizetype next = k == w.size() ? 0 : k;
         if (first == board(next) && second == board(next + 1))
             continue;
         if (gap && first.isEmpty() && second.isEmpty()) {
-            ++m_result.counts.boardsNightGap;
+            ++on(t).boardsNightGap;
             if (k == 0 && !w.isEmpty())
-                ++m_result.counts.boardsMorning;
+                ++on(t).boardsMorning;
             continue;
         }
         fault(QStringLiteral("%1 %2 slot %3 at %4 (shown since %5): board \"%6\" / \"%7\", next departures \"%8\" / \"%9\"")
@@ -669,6 +671,8 @@ RunResult Run::execute()
             fault(QStringLiteral("%1: memory grows by %2 KiB a day after day 2 (%3 KiB on day 2, %4 KiB on day %5)")
                       .arg(m_home.name()).arg(m_result.growthKiBPerDay, 0, 'f', 0).arg(r[1]).arg(r.back()).arg(r.size()));
     }
+    for (const Counts& day : m_result.perDay)
+        m_result.counts.add(day);
     m_program.reset();
     m_host.reset();
     m_result.wallSeconds = double(wall.elapsed()) / 1000.0;
@@ -871,6 +875,33 @@ int main(int argc, char** argv)
                  cell(total.haltsProduced, total.haltsExpected), cell(total.passingProduced, total.passingExpected))
             .arg(total.boards).arg(total.boardsNightGap).arg(cell(total.cleanStarts, total.visits)).arg(total.placed)
             .arg(double(wall.elapsed()) / 1000.0, 0, 'f', 1).arg(faults));
+    // The same by day, all stations together.
+    say(QString());
+    say(QStringLiteral("| Day | Timetable | Visits | Departures produced/due | Cut by a move (departures, halts) | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after the day, lowest-highest |"));
+    say(QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|"));
+    for (int day = 0; day < options.days; ++day) {
+        Counts c;
+        qint64 low = -1;
+        qint64 high = -1;
+        for (const RunResult& r : results) {
+            if (day < r.perDay.size())
+                c.add(r.perDay[day]);
+            if (day < r.rss.size()) {
+                low = low < 0 ? r.rss[day] : std::min(low, r.rss[day]);
+                high = std::max(high, r.rss[day]);
+            }
+        }
+        const QDate d = options.start.addDays(day);
+        say(QStringLiteral("| %1 %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 (%12) | %13 (%14) | %15-%16 |")
+                .arg(day + 1).arg(d.toString(QStringLiteral("ddd yyyy-MM-dd")),
+                                  !holiday ? QStringLiteral("weekday") : isHoliday(d) ? QStringLiteral("holiday") : QStringLiteral("weekday"))
+                .arg(c.visits)
+                .arg(cell(c.departuresProduced, c.departuresExpected), QStringLiteral("%1, %2").arg(c.departuresCut).arg(c.haltsCut))
+                .arg(cell(c.terminalProduced, c.terminalExpected), cell(c.runInsProduced, c.runInsExpected),
+                     cell(c.haltsProduced, c.haltsExpected), cell(c.passingProduced, c.passingExpected))
+                .arg(c.boards).arg(c.boardsNightGap).arg(c.cleanStarts).arg(c.placed).arg(low).arg(high));
+    }
+    say(QString());
     if (total.boardsMorning > 0)
         say(QStringLiteral("%1 of the %2 empty boards in the night gap were before the first train of the morning, "
                            "which a board that ran through the night never shows")
