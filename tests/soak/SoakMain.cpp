@@ -444,7 +444,6 @@ void Run::endVisit(qint64 t)
         };
         for (qint64 tick = (m_visit.start / kMinute + 1) * kMinute; tick <= t; tick += kMinute) {
             const QString now = hhmm(tick);
-            const bool terminal = st.terminalArrivals.contains(now) || st.terminalDepartures.contains(now);
             // Sent in at the tick: an arrival of the working timetable or a train ending here.
             const qint64 runIns = countAt(ev.runIn, tick, tick);
             if (st.arrivals.contains(now) || st.terminalArrivals.contains(now)) {
@@ -488,7 +487,6 @@ void Run::endVisit(qint64 t)
                         fault(QStringLiteral("%1 at %2: %3 departures of a train ending here, 1 due").arg(at, stamp(tick)).arg(left));
                 }
             }
-            Q_UNUSED(terminal);
         }
         if (runInsMatched != qint64(ev.runIn.size())) {
             qint64 first = -1;
