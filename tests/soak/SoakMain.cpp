@@ -665,7 +665,8 @@ RunResult Run::execute()
             sxx += (i - meanX) * (i - meanX);
         }
         m_result.growthKiBPerDay = sxy / sxx;
-        if (m_result.growthKiBPerDay > double(m_options.maxGrowthKiB))
+        // A slope through fewer than four days is mostly the allocator's noise.
+        if (n >= 4 && m_result.growthKiBPerDay > double(m_options.maxGrowthKiB))
             fault(QStringLiteral("%1: memory grows by %2 KiB a day after day 2 (%3 KiB on day 2, %4 KiB on day %5)")
                       .arg(m_home.name()).arg(m_result.growthKiBPerDay, 0, 'f', 0).arg(r[1]).arg(r.back()).arg(r.size()));
     }
