@@ -20,8 +20,14 @@ void TMainForm1::fillDepartureBoard(int slot)
     const QStringList& working = data().lists(slot).working;
     for (qsizetype k = 0; k < working.size(); ++k) {
         const QString& line = working[k];
-        // A train leaving in the current minute is no longer shown.
-        if (!(now < sjis::substring(line, 7, 5)))
+        const QString departure = sjis::substring(line, 7, 5);
+        // A train leaving in the current minute is no longer shown. In the
+        // evening the trains after midnight are still to come, though their
+        // times compare lower: without this a move after the day's last
+        // train before midnight left the board empty until the last trains
+        // had gone.
+        const bool afterMidnight = departure.startsWith(u"00") || departure.startsWith(u"01");
+        if (!(now < departure) && !(afterMidnight && !smallHours))
             continue;
         // At night only the trains of the small hours count, not the first
         // trains of the morning further down the list.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 class EventLog {
 public:
@@ -25,6 +26,9 @@ public:
     QJsonObject* latest(const QString& kind, const QString& key, const QString& value);
     // Adds a field to an event already recorded (index in events()).
     void addField(int index, const QString& key, const QJsonValue& value) { m_events[index].fields[key] = value; }
+    // Hands over what was recorded so far and starts an empty record, so a
+    // long run that reads the log as it goes keeps it from growing.
+    QVector<Event> take() { return std::exchange(m_events, {}); }
 
     static QString timeOfDay(qint64 msecsSinceMidnight);  // "HH:MM:SS.mmm"
 

@@ -52,5 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "08:25 X"},
         BoardCase{"the last departure has no second line", QTime(22, 0, 0), "22:,終10", "22:10 X", ""},
         BoardCase{"at one o'clock only the small hours count", QTime(1, 0, 0), "05:,終01\r\n01:,終02", "01:02 X", ""},
-        BoardCase{"nothing left in the evening", QTime(23, 30, 0), "06:,終00\r\n23:,終10", "", ""}),
+        BoardCase{"nothing left in the evening", QTime(23, 30, 0), "06:,終00\r\n23:,終10", "", ""},
+        BoardCase{"after the evening's last train the night's are next", QTime(23, 58, 28), "05:,終10\r\n23:,終56\r\n00:,終02",
+                  "00:02 X", ""},
+        BoardCase{"a train at midnight is next", QTime(23, 58, 30), "23:,終50\r\n00:,終00,終20", "00:00 X", "00:20 X"},
+        BoardCase{"before the first train the night's trains are gone", QTime(3, 0, 0), "05:,終10,終20\r\n00:,終20",
+                  "05:10 X", "05:20 X"}),
     [](const ::testing::TestParamInfo<BoardCase>& info) { return "case" + std::to_string(info.index); });
