@@ -88,7 +88,10 @@ void TMainForm1::wireHandlers()
     // Both players of a slot report their ends to the slot's handler.
     EventDispatch& dispatch = m_host.dispatch();
     for (int slot = 1; slot <= 4; ++slot) {
-        auto notify = [this, slot, &dispatch] { dispatch.deliver([this, slot] { mediaPlayerNotify(slot); }); };
+        // Named as a source: an end of play is no action of the user's.
+        auto notify = [this, slot, &dispatch] {
+            dispatch.deliver([this, slot] { mediaPlayerNotify(slot); }, QStringLiteral("MediaPlayerNotify%1").arg(slot));
+        };
         soundPlayer(slot).onNotify = notify;
         doorSoundPlayer(slot).onNotify = notify;
     }
