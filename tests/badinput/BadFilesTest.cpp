@@ -127,3 +127,34 @@ TEST(BadFiles, AlbumPicturesThatCannotBeShownGetThePlaceholder)
         EXPECT_EQ(readFile(dir.filePath(c.name)), c.bytes) << c.name;
     }
 }
+
+// No speech engine: the start-up's message and question, announcements off
+// for the run and stored off, the voice kept; an engine without a single
+// voice: the same start-up as with voices, nothing fails later. Trains,
+// boards and sounds run either way.
+TEST(BadFiles, NoSpeechEngineOrNoVoice)
+{
+    for (const bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "an engine without voices" : "no engine");
+        StationFixture fixture;
+        buildNetwork(fixture);
+        writeFile(fixture.path("I_Quorel.ini"), kSettings);
+        ProgramRun run(fixture);
+        run.host().speechEngine().installed = installed;
+        run.host().speechEngine().voices.clear();
+        const Outcome o = run.run();
+        EXPECT_TRUE(o.boxes.isEmpty()) << o.summary().toStdString();
+        EXPECT_TRUE(o.goodStationShown);
+        EXPECT_TRUE(o.goodTrainHalted);
+        const auto messages = run.host().log().ofKind("message");
+        EXPECT_EQ(messages.size(), installed ? 0 : 1);
+        EXPECT_EQ(run.host().log().ofKind("speak").isEmpty(), !installed);
+        QByteArray expected = settingsAtG1();
+        if (!installed) {
+            expected.replace("S02=1", "S02=0");
+            expected.replace("LANGUAGE_J=1", "LANGUAGE_J=0");
+            expected.replace("LANGUAGE_E=1", "LANGUAGE_E=0");
+        }  // with voices and without, VOICE=1 is kept for when the voice is back
+        EXPECT_EQ(o.settings, expected);
+    }
+}

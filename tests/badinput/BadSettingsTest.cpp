@@ -27,7 +27,8 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
     return lines;
 }
 
-// The lines the close may change: the keys it writes, and the [SET] it may add.
+// The lines the close may change: the keys it writes, and the [SET] it may
+// add. (A last line without a line end gets one when keys follow it.)
 bool ownLine(const QByteArray& line)
 {
     const QByteArray upper = line.trimmed().toUpper();
@@ -39,9 +40,12 @@ bool ownLine(const QByteArray& line)
 QList<QByteArray> otherLines(const QByteArray& bytes)
 {
     QList<QByteArray> kept;
-    for (const QByteArray& line : linesOf(bytes))
+    for (QByteArray line : linesOf(bytes)) {
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (!ownLine(line))
             kept << line;
+    }
     return kept;
 }
 
