@@ -52,6 +52,8 @@ TEST(BadDatabase, AStartUpThatCannotReadTheStationTableShowsTheBoxAndEnds)
         c.spoil(fixture);
         ProgramRun run(fixture);
         const Outcome o = run.run();
+        if (qEnvironmentVariableIsSet("QUOREL_BADINPUT_REPORT"))
+            std::printf("%s | %s\n", c.name, qPrintable(o.summary()));
         EXPECT_EQ(run.program(), nullptr);
         ASSERT_EQ(o.boxes.size(), 1);
         EXPECT_TRUE(o.boxes[0].contains(c.box)) << o.boxes[0].toStdString();
@@ -75,6 +77,8 @@ TEST(BadDatabase, ALockedDatabaseEndsTheStartUpAfterAShortWait)
         ASSERT_TRUE(lock.exec("UPDATE station SET EKI_E='x'"));
         ProgramRun run(fixture);
         const Outcome o = run.run();
+        if (qEnvironmentVariableIsSet("QUOREL_BADINPUT_REPORT"))
+            std::printf("locked | %s\n", qPrintable(o.summary()));
         EXPECT_EQ(run.program(), nullptr);
         ASSERT_EQ(o.boxes.size(), 1);
         EXPECT_TRUE(o.boxes[0].contains("locked")) << o.boxes[0].toStdString();
