@@ -37,11 +37,31 @@ std::optional<int> parse(const QString& text)
 
 }  // namespace
 
+QString notAnIntegerMessage(const QString& text)
+{
+    constexpr qsizetype kLongest = 60;
+    QString shown;
+    for (const QChar c : QStringView(text).left(kLongest)) {
+        if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            shown += QChar(0x2421);
+        else
+            shown += c;
+    }
+    if (text.size() > kLongest) {
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+        shown += QChar(0x2026);
+    }
+    return QStringLiteral("'%1' is not a valid integer value").arg(shown);
+}
+
 int strToInt(const QString& text)
 {
     if (auto value = parse(text))
         return *value;
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw ConversionError(notAnIntegerMessage(text));
 }
 
 int strToIntDef(const QString& text, int fallback)

@@ -5,9 +5,12 @@
 // with the next event.
 //
 // A handler that fails the same way at every tick of its timer would bury
-// the window in boxes: of a run of equal failures from one source only the
-// first is shown, the rest are counted on it, until the source runs once
-// without failing.
+// the window in boxes: a failure of a timer or the clock whose message has
+// been shown already is counted on that box instead, whichever timer met
+// it. A tick that succeeds in between does not start it afresh (a missing
+// train picture fails the clock only at each train, and succeeds every
+// second between); the user's next action does, so a failure met again
+// after it is shown again.
 
 #include <QHash>
 #include <QString>
@@ -32,7 +35,7 @@ public:
     // waiting inside it): such an event is dropped, as the message loop of a
     // busy handler would never see it. source names a repeating source of
     // events (a timer, the clock); user input passes none, so every failed
-    // click is shown.
+    // click is shown, and ends the runs of failures counted so far.
     Outcome deliver(const std::function<void()>& handler, const QString& source = QString());
 
     bool busy() const { return m_depth > 0; }
@@ -41,12 +44,7 @@ public:
 private:
     void failed(const QString& message, const QString& source);
 
-    struct Run {
-        QString message;
-        int count = 0;
-    };
-
     ErrorReporter& m_errors;
     int m_depth = 0;
-    QHash<QString, Run> m_failing;  // by source: the run of equal failures going on
+    QHash<QString, int> m_shown;  // messages shown since the user's last action, with their counts
 };

@@ -177,7 +177,7 @@ int Query::fieldAsInteger(const QString& field) const
         // A stored number beyond the integer range is an error, never a wrapped value.
         const double number = value.toDouble();
         if (!(number >= std::numeric_limits<int>::min() - 0.5 && number < std::numeric_limits<int>::max() + 0.5))
-            throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(value.toString()));
+            throw ConversionError(notAnIntegerMessage(value.toString()));
         if (value.typeId() == QMetaType::Double)
             return int(std::lround(number));
         return int(value.toLongLong());

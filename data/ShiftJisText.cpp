@@ -115,6 +115,6 @@ int strToIntAt(const QString& text, int start, int count)
     const QString part = sjis::substring(text, start, count);
     const QString whole = sjis::covering(text, start, count);
     if (whole != part)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(whole));
+        throw ConversionError(notAnIntegerMessage(whole));
     return strToInt(part);
 }

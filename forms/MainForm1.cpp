@@ -88,7 +88,10 @@ void TMainForm1::wireHandlers()
     // Both players of a slot report their ends to the slot's handler.
     EventDispatch& dispatch = m_host.dispatch();
     for (int slot = 1; slot <= 4; ++slot) {
-        auto notify = [this, slot, &dispatch] { dispatch.deliver([this, slot] { mediaPlayerNotify(slot); }); };
+        // Named as a source: an end of play is no action of the user's.
+        auto notify = [this, slot, &dispatch] {
+            dispatch.deliver([this, slot] { mediaPlayerNotify(slot); }, QStringLiteral("MediaPlayerNotify%1").arg(slot));
+        };
         soundPlayer(slot).onNotify = notify;
         doorSoundPlayer(slot).onNotify = notify;
     }
@@ -125,8 +128,11 @@ void TMainForm1::FormClose()
     ini.writeString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
     ini.writeBool(kSettingsSection, QStringLiteral("S01"), S01.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("S02"), S02.checked());
-    if (S02.enabled() && VoiceForm1)
-        ini.writeInteger(kSettingsSection, QStringLiteral("VOICE"), VoiceForm1->ComboBox1.itemIndex());
+    if (S02.enabled() && VoiceForm1) {
+        const int selected = VoiceForm1->ComboBox1.itemIndex();
+        ini.writeInteger(kSettingsSection, QStringLiteral("VOICE"),
+                         selected < 0 && unavailableVoice >= 0 ? unavailableVoice : selected);
+    }
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_J"), S04.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_E"), S05.checked());
 }

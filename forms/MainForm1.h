@@ -321,6 +321,9 @@ public:
 
     // The hidden voice settings window, created by the speech set-up.
     std::unique_ptr<TVoiceForm1> VoiceForm1;
+    // The stored voice index when the voice list had no such voice (its
+    // engine removed for a while): written back unless the user picks one.
+    int unavailableVoice = -1;
 
     // ---- images that are not controls ----
     std::array<QImage, 11> ImageList0;  // platform segment pictures

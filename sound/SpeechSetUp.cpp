@@ -26,8 +26,10 @@ void TMainForm1::speechSetUp()
         VoiceForm1->selectOnAll();
         IniFile ini(settings);
         S02.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S02"), S02.checked()));
-        VoiceForm1->ComboBox1.setItemIndex(
-            ini.readInteger(kSettingsSection, QStringLiteral("VOICE"), VoiceForm1->ComboBox1.itemIndex()));
+        const int voice = ini.readInteger(kSettingsSection, QStringLiteral("VOICE"), VoiceForm1->ComboBox1.itemIndex());
+        VoiceForm1->ComboBox1.setItemIndex(voice);
+        if (voice >= 0 && VoiceForm1->ComboBox1.itemIndex() != voice)
+            unavailableVoice = voice;
         S04.setChecked(ini.readBool(kSettingsSection, QStringLiteral("LANGUAGE_J"), S04.checked()));
         S05.setChecked(ini.readBool(kSettingsSection, QStringLiteral("LANGUAGE_E"), S05.checked()));
     } catch (...) {

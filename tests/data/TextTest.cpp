@@ -129,6 +129,29 @@ TEST(Conversion, WholeNumbersOrAConversionError)
     EXPECT_EQ(strToIntDef("abc", 4), 4);
 }
 
+// The box names the text readably: control characters as their symbols,
+// a long text cut with an ellipsis (never inside a character).
+TEST(Conversion, TheErrorShowsControlCharactersAndCutsLongTexts)
+{
+    const struct {
+        QString text;
+        QString shown;
+    } cases[] = {
+        {QStringLiteral("1\x01"), QStringLiteral("1\u2401")},
+        {QString(QChar(0)) + QStringLiteral("\t\r\n\x7f"), QStringLiteral("\u2400\u2409\u240d\u240a\u2421")},
+        {QString(100, u'x'), QString(60, u'x') + QChar(0x2026)},
+        {QString(59, u'x') + QStringLiteral("🚃🚃"), QString(59, u'x') + QChar(0x2026)},
+    };
+    for (const auto& c : cases) {
+        try {
+            strToInt(c.text);
+            ADD_FAILURE() << "converted";
+        } catch (const ConversionError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(c.shown));
+        }
+    }
+}
+
 TEST(Conversion, AByteRangeThatCutsACharacterNamesItWhole)
 {
     struct Case {

@@ -33,7 +33,7 @@ TEST_F(ErrorStormTest, ABrokenFirstMoveGivesOneBoxAndTheDoorTimersNoStorm)
     EXPECT_FALSE(m.Door04t.enabled());
 }
 
-TEST_F(ErrorStormTest, ARunOfFailuresEndsWhenTheSourceSucceeds)
+TEST_F(ErrorStormTest, AFailureShownIsCountedUntilTheUsersNextAction)
 {
     struct Reporter : ErrorReporter {
         QStringList shown;
@@ -51,12 +51,13 @@ TEST_F(ErrorStormTest, ARunOfFailuresEndsWhenTheSourceSucceeds)
 
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(dispatch.deliver(fail("a"), "Timer"), EventDispatch::Outcome::Failed);
-    dispatch.deliver(fail("b"), "Timer");      // another failure starts a run of its own
-    dispatch.deliver(fail("b"), "Other");      // so does another source
+    dispatch.deliver(fail("b"), "Timer");      // another failure has a box of its own
+    dispatch.deliver(fail("b"), "Other");      // counted on it, whichever timer met it
     dispatch.deliver(ok, "Timer");
-    dispatch.deliver(fail("b"), "Timer");      // after a success the box comes again
+    dispatch.deliver(fail("b"), "Other");      // a success between does not start it afresh
     dispatch.deliver(fail("c"));               // user input: every failure is shown
     dispatch.deliver(fail("c"));
-    EXPECT_EQ(reporter.shown, QStringList({"a", "b", "b", "b", "c", "c"}));
-    EXPECT_EQ(reporter.counts, QList<int>({5, 1, 1, 1, 1, 1}));
+    dispatch.deliver(fail("b"), "Timer");      // and after it the box comes again
+    EXPECT_EQ(reporter.shown, QStringList({"a", "b", "c", "c", "b"}));
+    EXPECT_EQ(reporter.counts, QList<int>({5, 3, 1, 1, 1}));
 }
