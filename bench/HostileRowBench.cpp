@@ -7,16 +7,23 @@
 // times are the thread's CPU time, so that a busy machine does not add its
 // own waits to them.
 //
-//   quorel-bench-hostile-rows [PROGRAM_FOLDER]
+// With --window, each case's move is also timed in the real window, as the
+// user waits for it (its repaints included; wall time).
+//
+//   quorel-bench-hostile-rows [PROGRAM_FOLDER] [--window]   (--window: under an X display)
 
 #include "forms/Program.h"
 #include "hosts/recording/RecordingHost.h"
+#include "hosts/real/QtHost.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -67,6 +74,7 @@ const Case kCases[] = {
     {"segment code of 100,000 digits", "station", "STRUCT1", [] { return repeated(QStringLiteral("1"), 100000); }},
     {"station name in Latin letters of 1 MB", "station", "EKI_E", [] { return repeated(QStringLiteral("Omote"), 200000); }},
     {"transfers of 1 MB", "station", "RENRAKU_J", [] { return repeated(QStringLiteral("千代田線、"), 100000); }},
+    {"10,000 adjacent stations", "station", "RINSETU", [] { return repeated(QStringLiteral("永田町,"), 10000); }},
     {"address of 1 MB", "station", "ADDRESS", [] { return repeated(QStringLiteral("東京都港区"), 200000); }},
     {"100,000 door positions", "Train", "ZAHYO", [] { return repeated(QStringLiteral("18,"), 100000) + QStringLiteral("18"); }},
     {"train type of 1 MB", "Train", "TYPE", [] { return repeated(QStringLiteral("1000系"), 200000); }},
@@ -99,9 +107,19 @@ bool write(const QString& dbPath, const Case& c)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    const QString source = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
-    std::printf("CPU milliseconds of the GUI thread:\n%-40s %12s %14s %12s %8s\n", "case", "move", "worst tick", "3 minutes", "errors");
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    QString source = QCoreApplication::applicationDirPath();
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArrayView(argv[i]) == "--window")
+            window = true;
+        else
+            source = QString::fromLocal8Bit(argv[i]);
+    }
+    std::printf("CPU milliseconds of the GUI thread%s:\n%-40s %12s %14s %12s %8s%s\n",
+                window ? "; the window's move in wall milliseconds" : "", "case", "move", "worst tick", "3 minutes",
+                "errors", window ? "  window move" : "");
     int failed = 0;
     for (const Case& c : kCases) {
         QTemporaryDir dir;
@@ -138,7 +156,26 @@ int main(int argc, char** argv)
         }
         const double allMs = cpuMs() - all;
         const auto errors = host.log().ofKind(QStringLiteral("error"));
-        std::printf("%-40s %12.2f %14.3f %12.1f %8lld\n", c.what, moveMs, worstStep, allMs, qlonglong(errors.size()));
+        std::printf("%-40s %12.2f %14.3f %12.1f %8lld", c.what, moveMs, worstStep, allMs, qlonglong(errors.size()));
+        // A box would wait for its OK: the window times only the cases the core ran clean.
+        if (window && errors.isEmpty()) {
+            QtHost realHost;
+            Program real(realHost, dir.path());
+            MainWindow view(real);
+            realHost.setMainWindow(&view);
+            view.show();
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents();
+            TMainForm1& shown = *real.MainForm1;
+            shown.currentLine = QStringLiteral("銀座線");
+            shown.currentStation = QStringLiteral("表参道");
+            QElapsedTimer wall;
+            wall.start();
+            realHost.dispatch().deliver([&] { shown.Button0Click(nullptr); });
+            QApplication::processEvents();
+            std::printf("  %11.2f", wall.nsecsElapsed() / 1e6);
+        }
+        std::printf("\n");
         if (!errors.isEmpty())
             std::printf("    first error: %s\n", qPrintable(errors.first().fields.value("message").toString().left(160)));
     }

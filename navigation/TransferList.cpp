@@ -30,8 +30,11 @@ void TMainForm1::fillSameStationTransfers()
 
 void TMainForm1::fillAdjacentStationTransfers(const QString& adjacent)
 {
+    // A station touches a few others: a longer list is damaged, and the rest
+    // of it is not looked up (each name is a query of its own).
+    constexpr qsizetype kMostAdjacentStations = 100;
     Query& lookup = data().QueryA;
-    for (const QString& key : splitCommaText(adjacent)) {
+    for (const QString& key : splitCommaText(adjacent, kMostAdjacentStations)) {
         lookup.setSql(QStringLiteral("SELECT * FROM Station WHERE(EKI_J=?)"), {key});
         lookup.open();
         for (; !lookup.eof(); lookup.next()) {

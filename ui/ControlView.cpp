@@ -5,6 +5,7 @@
 #include "core/PictureControl.h"
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
+#include "ui/ShownText.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -90,7 +91,7 @@ void ControlView::paintPanel(QPainter& p)
     if (!c.caption().isEmpty() && (c.properties() & Property::Caption)) {
         p.setPen(toQColor(c.fontColor()));
         p.setFont(windowFont(c.look.font, c.look.fontPixels));
-        p.drawText(rect(), Qt::AlignCenter, c.caption());
+        p.drawText(rect(), Qt::AlignCenter, shownText(c.caption()));
     }
     if (c.look.sunken) {
         p.setPen(QColor(128, 128, 128));
@@ -129,12 +130,12 @@ void ControlView::paintGradient(QPainter& p)
         if (c.look.raisedCaption) {
             // Raised lettering: a light edge above left, the shadow below right.
             p.setPen(toQColor(c.look.shadowColor));
-            p.drawText(origin + QPoint(1, 1), c.caption());
+            p.drawText(origin + QPoint(1, 1), shownText(c.caption()));
             p.setPen(QColor(255, 255, 200));
-            p.drawText(origin - QPoint(1, 1), c.caption());
+            p.drawText(origin - QPoint(1, 1), shownText(c.caption()));
         }
         p.setPen(toQColor(c.fontColor()));
-        p.drawText(origin, c.caption());
+        p.drawText(origin, shownText(c.caption()));
     }
 }
 
@@ -178,7 +179,7 @@ void ControlView::paintLabel(QPainter& p)
     // strokes drawn bold read on the dark frame.
     if (m_textArea != rect())
         look.bold = true;
-    drawLabelText(p, fitLabelText(look, c.caption(), size(), m_textArea));
+    drawLabelText(p, fitLabelText(look, shownText(c.caption()), size(), m_textArea));
 }
 
 const QImage& ControlView::keyedPicture()
@@ -238,7 +239,7 @@ void ControlView::paintButton(QPainter& p)
         if (!c.caption().isEmpty()) {
             p.setPen(toQColor(c.fontColor()));
             p.setFont(windowFont(c.look.font, c.look.fontPixels));
-            p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, c.caption());
+            p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, shownText(c.caption()));
         }
         return;
     }
@@ -255,7 +256,7 @@ void ControlView::paintButton(QPainter& p)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         p.setPen(m_fadeUp ? QColor(Qt::yellow) : toQColor(c.fontColor()));
         p.setFont(windowFont(c.look.font, c.look.fontPixels));
-        p.drawText(rect(), Qt::AlignCenter, c.caption());
+        p.drawText(rect(), Qt::AlignCenter, shownText(c.caption()));
         return;
     }
     if (c.properties() & Property::Color && c.color() != 0) {
@@ -269,7 +270,7 @@ void ControlView::paintButton(QPainter& p)
     }
     p.setFont(windowFont(c.look.font, c.look.fontPixels));
     p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignVCenter | (c.color() ? Qt::AlignHCenter : Qt::AlignLeft),
-               c.caption());
+               shownText(c.caption()));
 }
 
 void ControlView::enterEvent(QEnterEvent* event)

@@ -1,5 +1,7 @@
 #include "ui/WidgetViews.h"
 
+#include "ui/ShownText.h"
+
 #include "core/ClockControl.h"
 #include "core/ComboBoxControl.h"
 #include "core/EventDispatch.h"
@@ -91,8 +93,11 @@ MemoView::MemoView(Control& control, EventDispatch& dispatch, QWidget* parent)
 void MemoView::sync()
 {
     ControlView::sync();
-    if (m_edit->toPlainText() != control().caption())
-        m_edit->setPlainText(control().caption());
+    const QString shown = shownText(control().caption(), kMostMemoCharacters);
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_edit->setPlainText(shown);
+    }
     m_edit->setGeometry(rect());
 }
 

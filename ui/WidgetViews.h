@@ -42,6 +42,7 @@ protected:
 
 private:
     QPlainTextEdit* m_edit;
+    QString m_shown;  // the text last given to the editor
 };
 
 // Groups side by side: a vertical header strip per group; the open group's
