@@ -24,6 +24,6 @@ step train-motion-silent xvfb-run -a "$b/quorel-bench-train-motion" "$bin" --sil
 step speech "$here/../scripts/with-sound.sh" "$b/quorel-bench-speech" "$bin"
 step album-thumbnails env QT_QPA_PLATFORM=offscreen "$b/quorel-bench-album-thumbnails" 300
 step album-load xvfb-run -a "$b/quorel-bench-album-load" "$bin"
-if [ -x "$b/quorel-soak" ]; then
-  step soak "$b/quorel-soak" "$bin"
-fi
+step hostile-rows xvfb-run -a "$b/quorel-bench-hostile-rows" "$bin" --window
+# The week's soak last: it takes about five minutes (memory after each day).
+step soak "$here/../tests/soak/run.sh" "$build"
