@@ -23,8 +23,10 @@ const QStringList kStationColumns = QStringLiteral(
     "RENRAKU_J RENRAKU_E").split(u' ');
 const QStringList kTrainColumns = QStringLiteral("IMAGE TYPE SOUND ZAHYO").split(u' ');
 
-// More boxes than this in four minutes without a move is a storm.
+// More boxes than this in four minutes without a move is a storm, and so
+// are more failures in all (the repeats counted on a box).
 constexpr int kMostBoxes = 20;
+constexpr int kMostFailures = 100;
 
 StationFixture& fixture()
 {
@@ -86,7 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::fprintf(stderr, "error x%d: %s\n", e.fields.value(QStringLiteral("count")).toInt(),
                          qPrintable(e.fields.value(QStringLiteral("message")).toString()));
     }
-    if (program.host->log().ofKind(QStringLiteral("error")).size() > kMostBoxes)
+    const QVector<EventLog::Event> boxes = program.host->log().ofKind(QStringLiteral("error"));
+    int failures = 0;
+    for (const EventLog::Event& e : boxes)
+        failures += e.fields.value(QStringLiteral("count")).toInt();
+    if (boxes.size() > kMostBoxes || failures > kMostFailures)
         std::abort();
     return 0;
 }
