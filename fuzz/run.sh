@@ -19,8 +19,10 @@ for target in "${targets[@]}"; do
   work=$(mktemp -d)
   cp "$here/corpus/$name"/* "$work"/ 2>/dev/null || true
   mkdir -p "$here/findings/$name"
+  dict=()
+  [ -f "$here/$name.dict" ] && dict=(-dict="$here/$name.dict")
   echo "== $name for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=65536 -timeout=5 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$target" "${dict[@]}" -max_total_time="$seconds" -max_len=65536 -timeout=5 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$here/findings/$name/" "$work" 2>&1 \
     | grep -E "DONE|Done [0-9]+ runs|average_exec_per_sec|peak_rss_mb|ERROR|SUMMARY" || true
   rm -rf "$work"
