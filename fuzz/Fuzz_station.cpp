@@ -8,6 +8,7 @@
 #include "hosts/recording/EventLog.h"
 #include "support/ProgramHarness.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +33,8 @@ StationFixture& fixture()
 {
     static StationFixture* f = [] {
         // The database is written for every input: memory, not the disk.
-        qputenv("TMPDIR", "/dev/shm");
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            qputenv("TMPDIR", "/dev/shm");
         auto* made = new StationFixture;
         made->addTrainWithPictures(QStringLiteral("L"), QStringLiteral("t"), 600, QStringLiteral("100,400"));
         made->addSounds({"t_s.wav", "t_r.wav", "exp.wav", "open1.wav", "open2.wav", "open3.wav", "open4.wav",
