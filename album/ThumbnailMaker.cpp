@@ -1,5 +1,7 @@
 #include "album/ThumbnailMaker.h"
 
+#include "core/PictureLimits.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -170,6 +172,8 @@ void ThumbnailMaker::finished(const Job& job, QImage image)
 
 QImage ThumbnailMaker::decode(const QString& path, QSize bounds)
 {
+    if (!PictureLimits::damagedStructure(path).isEmpty())
+        return QImage();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -178,11 +182,17 @@ QImage ThumbnailMaker::decode(const QString& path, QSize bounds)
     // The JPEG reader decodes straight at a fraction of the size: a camera
     // photo never exists at full size in memory. A reader that cannot tell
     // the size beforehand decodes it whole.
-    if (size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize))
-        reader.setScaledSize(fitted(size, along));
+    QSize decoded = size;
+    if (size.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        decoded = fitted(size, along);
+        reader.setScaledSize(decoded);
+    }
+    if (size.isValid() && !PictureLimits::fits(size, decoded))
+        return QImage();
     QImage image = reader.read();
-    if (image.isNull())
-        return image;
+    // What is converted to 32 bits below must fit as well.
+    if (image.isNull() || !PictureLimits::fits(image.size(), image.size()))
+        return QImage();
     if (image.width() > bounds.width() || image.height() > bounds.height())
         image = image.scaled(fitted(image.size(), bounds), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "core/PictureControl.h"
 
 #include "core/Failure.h"
+#include "core/PictureLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,12 @@ QImage PictureControl::readBitmap(const QString& path)
         throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
     QImageReader reader(&file, "BMP");
+    // A bitmap's header is all it takes to claim a huge picture; refused before it is decoded.
+    if (const QSize size = reader.size(); size.isValid() && !PictureLimits::fits(size, size))
+        throw PictureError(QStringLiteral("Bitmap image is not valid: \"%1\" (%2 x %3 pixels is too large)")
+                               .arg(QDir::toNativeSeparators(path))
+                               .arg(size.width())
+                               .arg(size.height()));
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(QStringLiteral("Bitmap image is not valid: \"%1\" (%2)")

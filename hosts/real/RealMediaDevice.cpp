@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 
+#include <algorithm>
+#include <limits>
+
 bool RealMediaDevice::audioOutputAvailable()
 {
     return !QMediaDevices::defaultAudioOutput().isNull();
@@ -46,7 +49,8 @@ void RealMediaDevice::open(const QString& filePath)
     if (!info.isFile() || !info.isReadable())
         throw Failure(QStringLiteral("Cannot open %1").arg(filePath));
     m_url = QUrl::fromLocalFile(info.absoluteFilePath());
-    m_lengthMsecs = std::max<qint64>(0, WaveFile::lengthMsecs(filePath));
+    // A clip claiming a tiny byte rate would be hours long: the timer takes what an int holds.
+    m_lengthMsecs = std::clamp<qint64>(WaveFile::lengthMsecs(filePath), 0, std::numeric_limits<int>::max());
     m_open = true;
 }
 

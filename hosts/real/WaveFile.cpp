@@ -25,21 +25,22 @@ qint64 lengthMsecs(const QString& path)
         const QByteArray chunk = f.read(8);
         if (chunk.size() < 8)
             return -1;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        const qint64 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        const qint64 padded = size + (size & 1);
         if (chunk.startsWith("fmt ")) {
-            const QByteArray fmt = f.read(size);
-            if (fmt.size() < 16)
+            // Only the fixed part is read: a chunk may claim gigabytes.
+            const QByteArray fmt = f.read(16);
+            if (size < 16 || fmt.size() < 16)
                 return -1;
             byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-            if (size & 1)
-                f.skip(1);
+            f.skip(padded - 16);
         } else if (chunk.startsWith("data")) {
             if (byteRate == 0)
                 return -1;
             const qint64 bytes = std::min<qint64>(size, f.size() - f.pos());
             return bytes * 1000 / byteRate;
         } else {
-            f.skip(size + (size & 1));
+            f.skip(padded);
         }
     }
     return -1;
@@ -70,7 +71,8 @@ bool normaliseFile(const QString& path, double peak)
     while (pos + 8 <= bytes.size()) {
         const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
         const qsizetype body = pos + 8;
-        if (bytes.mid(pos, 4) == "fmt " && size >= 16) {
+        // The format's fields must be in the file, not only claimed by its size.
+        if (bytes.mid(pos, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
             pcm16 = qFromLittleEndian<quint16>(bytes.constData() + body) == 1 &&
                     qFromLittleEndian<quint16>(bytes.constData() + body + 14) == 16;
         } else if (bytes.mid(pos, 4) == "data") {

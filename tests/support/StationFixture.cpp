@@ -53,6 +53,12 @@ void StationFixture::addTrain(const Row& row)
     m_trains.append(row);
 }
 
+void StationFixture::clearRows()
+{
+    m_stations.clear();
+    m_trains.clear();
+}
+
 void StationFixture::addTrainWithPictures(const QString& line, const QString& image, int width, const QString& doors,
                                           const QString& sound)
 {

@@ -22,6 +22,8 @@ public:
     // Adds rows in stored order; missing columns are empty (integers 0).
     void addStation(const Row& row);
     void addTrain(const Row& row);
+    // Forgets the rows added (the next write starts empty).
+    void clearRows();
     // A train row of the line with its picture (width x 58) and its eleven
     // door frames (18 x 26) written under Train/; door frame n is filled
     // with the grey level n so tests can tell the frames apart.

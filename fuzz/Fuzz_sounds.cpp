@@ -1,0 +1,78 @@
+// The sound files the players open, on arbitrary bytes: the clip's length
+// that times the end notice when there is no audio device, the level
+// normalising of a rendered announcement in place, and the speech cache's
+// look-up of a stored rendering. Any bytes give a length or -1, a
+// normalised file or false, never a crash, a hang or a damaged file.
+
+#include "hosts/real/RealMediaDevice.h"
+#include "hosts/real/SpeechCache.h"
+#include "hosts/real/WaveFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    static QTemporaryDir* dir = new QTemporaryDir;
+    static SpeechCache* cache = new SpeechCache(dir->filePath(QStringLiteral("cache")), 1 << 20);
+    Q_UNUSED(app)
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString clip = dir->filePath(QStringLiteral("clip.wav"));
+    write(clip, bytes);
+
+    // A length is what the file holds at one byte a second at most.
+    const qint64 length = WaveFile::lengthMsecs(clip);
+    if (length < -1 || length > qint64(size) * 1000)
+        std::abort();
+
+    // The silent device times its end notice by that length.
+    {
+        RealMediaDevice device(RealMediaDevice::Output::Silent);
+        device.open(clip);
+        device.play();
+        device.stop();
+        device.close();
+    }
+
+    // Normalising changes samples only: the same size, the same length.
+    if (WaveFile::normaliseFile(clip, WaveFile::kSpeechPeak)) {
+        const QByteArray after = read(clip);
+        if (after.size() != bytes.size() || WaveFile::lengthMsecs(clip) != length)
+            std::abort();
+    } else if (read(clip) != bytes) {
+        std::abort();  // a file it refuses stays as it was
+    }
+
+    // A stored rendering is found again whatever it holds, if it can hold a sound at all.
+    write(cache->pathFor(QStringLiteral("voice"), QStringLiteral("text")), bytes);
+    const QString found = cache->lookup(QStringLiteral("voice"), QStringLiteral("text"));
+    if (found.isEmpty() != (size <= 44))
+        std::abort();
+    return 0;
+}
