@@ -338,7 +338,11 @@ int main(int argc, char** argv)
     Watch watch(*program.MainForm1, clock);
     double cpuStart = 0;
     qint64 wallStart = 0;
+    // The machine's own lateness in the same seconds: a bare thread beside
+    // the program sleeping to deadlines (synthesis and sound run meanwhile).
+    bench::BareSampler bare;
     watch.onFirstDispatch = [&] {
+        bare.record(true);
         host.realScheduler().resetLateness();
         app.worstPaintMs = app.totalPaintMs = 0;
         app.paints = 0;
@@ -348,6 +352,7 @@ int main(int argc, char** argv)
     double cpuUsed = 0;
     qint64 wallUsed = 1;
     watch.onAllDone = [&] {
+        bare.record(false);
         cpuUsed = cpuSeconds() - cpuStart;
         wallUsed = clock.nsecsElapsed() - wallStart;
         QTimer::singleShot(0, &app, &QApplication::quit);
@@ -385,6 +390,9 @@ int main(int argc, char** argv)
     std::printf("timer ticks %lld, mean lateness %.3f ms, worst lateness %.3f ms (%s), ticks over 2 ms late: %lld\n",
                 qlonglong(late.ticks), late.ticks ? late.totalMs / late.ticks : 0.0, late.worstMs,
                 qPrintable(late.worstTimer), qlonglong(late.overTwoMs));
+    const bench::Lateness machine = bare.lateness();
+    machine.print("bare thread beside it (no Qt), same time:");
+    std::printf("worst lateness over the bare thread's in the same seconds: %+.3f ms\n", late.worstMs - machine.worst());
     if (qEnvironmentVariableIsSet("QUOREL_BENCH_LATE")) {
         for (const auto& l : late.late)
             std::printf("late %lld %s %.2f\n", qlonglong(l.atMs), qPrintable(l.timer), l.lateMs);

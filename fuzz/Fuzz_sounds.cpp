@@ -69,6 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();  // a file it refuses stays as it was
     }
 
+    // Cutting a rendering's quiet never makes it bigger (beyond a plain header).
+    if (WaveFile::trimSilenceFile(clip, 40, 250) && read(clip).size() > bytes.size() + 44)
+        std::abort();
+
     // A stored rendering is found again whatever it holds, if it can hold a sound at all.
     write(cache->pathFor(QStringLiteral("voice"), QStringLiteral("text")), bytes);
     const QString found = cache->lookup(QStringLiteral("voice"), QStringLiteral("text"));

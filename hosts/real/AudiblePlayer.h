@@ -11,9 +11,10 @@ class QMediaPlayer;
 class AudiblePlayer : public QObject {
     Q_OBJECT
 public:
-    // Linear gain of every clip: several trains, doors and announcements
-    // mix, and at full gain their peaks meeting would clip.
-    static constexpr float kMixVolume = 0.7f;
+    // Linear gain of every clip: four trains running in at once, their doors
+    // and an announcement mix, and at a higher gain their peaks meeting clip
+    // (at 0.7, 0.01 % of the samples of four trains at once did).
+    static constexpr float kMixVolume = 0.4f;
 
     void start(const QUrl& url, quint64 play);
     void drop();

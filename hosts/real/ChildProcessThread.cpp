@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+
 ChildProcessThread& ChildProcessThread::instance()
 {
     // Lives until exit, like the children it may still be waiting for.
@@ -29,6 +31,7 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
         auto* process = new QProcess(worker);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
+        process->setChildProcessModifier([] { setpriority(PRIO_PROCESS, 0, kSynthesisNice); });
         auto reported = std::make_shared<bool>(false);
         auto report = [=](bool ok) {
             if (*reported)

@@ -11,6 +11,11 @@
 
 #include <functional>
 
+// The nice value synthesis runs at, in the children and the espeak thread:
+// on a machine of two cores, four announcements rendering at once would
+// otherwise take the cores from the GUI thread's timers.
+constexpr int kSynthesisNice = 10;
+
 class ChildProcessThread {
 public:
     static ChildProcessThread& instance();

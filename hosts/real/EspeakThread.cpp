@@ -1,8 +1,12 @@
 #include "hosts/real/EspeakThread.h"
 
+#include "hosts/real/ChildProcessThread.h"
 #include "hosts/real/WaveFile.h"
 
 #include <espeak-ng/speak_lib.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QPointer>
 #include <QVector>
@@ -40,6 +44,9 @@ bool EspeakThread::start()
     QMetaObject::invokeMethod(
         m_worker,
         [&rate] {
+            // Synthesis gives way to the GUI thread's timers (the ordinary
+            // scheduler ignores thread priorities; a nice value it heeds).
+            setpriority(PRIO_PROCESS, gettid(), kSynthesisNice);
             rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
             if (rate > 0)
                 espeak_SetSynthCallback(collect);
