@@ -116,15 +116,22 @@ void ThumbnailMaker::request(const ThumbnailSource& source, bool urgent)
         job.diskPath = m_cacheFolder + u'/'
             + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex())
             + QStringLiteral(".png");
+    bool startWorker = false;
     {
         QMutexLocker lock(&m_queueLock);
         if (urgent)
             m_queue.prepend(job);
         else
             m_queue.append(job);
+        // A worker runs until the queue is empty: a folder of hundreds of
+        // photos costs the GUI thread a queued job each, not a pool start.
+        if (m_workers < m_pool.maxThreadCount()) {
+            ++m_workers;
+            startWorker = true;
+        }
     }
-    // One run per job; each takes whichever job is at the front then.
-    m_pool.start([this] { work(); });
+    if (startWorker)
+        m_pool.start([this] { work(); });
 }
 
 void ThumbnailMaker::work()
@@ -134,13 +141,22 @@ void ThumbnailMaker::work()
     // the train timers whenever they want the core.
     thread_local const bool niced = setpriority(PRIO_PROCESS, gettid(), kWorkerNice) == 0;
     Q_UNUSED(niced);
-    Job job;
-    {
-        QMutexLocker lock(&m_queueLock);
-        if (m_queue.isEmpty())
-            return;  // dropped by a folder change
-        job = m_queue.takeFirst();
+    for (;;) {
+        Job job;
+        {
+            QMutexLocker lock(&m_queueLock);
+            if (m_queue.isEmpty()) {
+                --m_workers;
+                return;
+            }
+            job = m_queue.takeFirst();
+        }
+        make(job);
     }
+}
+
+void ThumbnailMaker::make(const Job& job)
+{
     QImage image;
     if (!job.diskPath.isEmpty())
         image = QImage(job.diskPath);

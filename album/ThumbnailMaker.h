@@ -78,7 +78,8 @@ private:
 
     QString cacheKey(const ThumbnailSource& source, QSize bounds) const;
     void dropQueued();
-    void work();
+    void work();  // takes queued jobs until there are none
+    void make(const Job& job);
     void finished(const Job& job, QImage image);
 
     QSize m_bounds;
@@ -88,6 +89,7 @@ private:
     QSet<QString> m_pending;  // queued or under way (GUI thread)
     QMutex m_queueLock;
     QList<Job> m_queue;  // shared with the workers
+    int m_workers = 0;   // workers running, under m_queueLock
     std::atomic<quint64> m_generation{0};
     QThreadPool m_pool;
 };

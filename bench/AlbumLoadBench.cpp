@@ -72,8 +72,9 @@ int main(int argc, char** argv)
     QFile::link(QDir(source).absoluteFilePath("Train"), folder + "/Train");
     QFile::link(QDir(source).absoluteFilePath("Sound"), folder + "/Sound");
 
-    // Trains a good minute from now, so that the moves are done before.
-    QTime departure = QTime::currentTime().addSecs(120);
+    // Trains at least half a minute after the moves are done (they take ten
+    // seconds or so): the run-in starts 31 to 90 s from now.
+    QTime departure = QTime::currentTime().addSecs(150);
     departure = QTime(departure.hour(), departure.minute());
     bench::giveFourTrains(folder + "/network.db", departure);
     const QTime runIn = departure.addSecs(-60);
@@ -148,6 +149,10 @@ int main(int argc, char** argv)
 
     // 2. A train run while the album is thumbnailed from cold.
     moveTo("渋谷");
+    if (QTime::currentTime() > runIn.addSecs(-4)) {
+        std::printf("the moves ran past the trains' time: no train run measured\n");
+        return 1;
+    }
     while (QTime::currentTime() < runIn.addSecs(-4))
         runFor(200);
     QDir(cache).removeRecursively();
