@@ -23,10 +23,13 @@ void TMainForm1::Clock1ClockTime(int hour, int minute, int second)
         }
         break;
     case 57:
-        // Doors still shown open at the standing train close.
-        if (Door02.left() == Train02.left())
+        // Doors still shown open at the standing train close. A strip and an
+        // empty slot's train both parked off the scene are no doors: closing
+        // them would draw nothing, and after a failed move it would fail on
+        // the train query every minute.
+        if (Door02.left() == Train02.left() && Door02.left() != kOffScene)
             startClosing(2);
-        if (Door04.left() == Train04.left())
+        if (Door04.left() == Train04.left() && Door04.left() != kOffScene)
             startClosing(4);
         break;
     case 0:

@@ -19,16 +19,12 @@ TEST_F(ErrorStormTest, ABrokenFirstMoveGivesOneBoxAndTheDoorTimersNoStorm)
     TMainForm1& m = start(QTime(10, 4, 50), {{"ZIKOKU2", crlf({"東:東町", "", "10:,東x6"})}});
     runUntil(QTime(10, 8, 0));
 
+    // The box of the move, and nothing after it: no door timer starts on an
+    // empty slot, so none meets the closed train queries.
     const auto errors = events("error");
-    ASSERT_EQ(errors.size(), 3);
+    ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].fields["message"].toString(), "'x6' is not a valid integer value");
     EXPECT_EQ(errors[0].fields["count"].toInt(), 1);
-    // Each door timer fails once a minute, at second 57 of 10:04 .. 10:07,
-    // and stops each time: one box each, counting the four.
-    EXPECT_EQ(errors[1].fields["message"].toString(), "Query2: Cannot perform this operation on a closed dataset");
-    EXPECT_EQ(errors[2].fields["message"].toString(), "Query4: Cannot perform this operation on a closed dataset");
-    EXPECT_EQ(errors[1].fields["count"].toInt(), 4);
-    EXPECT_EQ(errors[2].fields["count"].toInt(), 4);
     EXPECT_FALSE(m.Door02t.enabled());
     EXPECT_FALSE(m.Door04t.enabled());
 }
