@@ -9,12 +9,19 @@ namespace {
 
 // Words of the announcement texts the dictionary gets wrong: a destination
 // is ユキ, not イキ, and "とうえき止まり" came out as と・うえき・トマリ.
+// The stations of our own lines come with their readings; these are the
+// through-service destinations and transfer lines beyond them that it reads
+// by the characters' common sounds.
 const struct {
     const char16_t* written;
     const char16_t* spoken;
 } kCorrections[] = {
     {u"行き", u"ユキ"},
     {u"とうえき止まり", u"トウエキドマリ"},
+    {u"東横", u"トウヨコ"},                    // not ヒガシヨコ
+    {u"西谷", u"ニシヤ"},                      // not ニシタニ
+    {u"取手", u"トリデ"},                      // not トッテ
+    {u"印旛日本医大", u"インバニホンイダイ"},  // not ニッポン
 };
 
 }  // namespace
