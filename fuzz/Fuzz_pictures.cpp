@@ -7,24 +7,17 @@
 #include "album/ThumbnailMaker.h"
 #include "core/Failure.h"
 #include "core/PictureControl.h"
+#include "FuzzApp.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
+    startOffscreenGui();
     static QTemporaryDir* dir = new QTemporaryDir;
-    Q_UNUSED(app)
     const QString path = dir->filePath(QStringLiteral("picture.dat"));
     {
         QFile file(path);

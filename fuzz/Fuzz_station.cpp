@@ -7,9 +7,9 @@
 
 #include "hosts/recording/EventLog.h"
 #include "support/ProgramHarness.h"
+#include "FuzzApp.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +48,7 @@ StationFixture& fixture()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    Q_UNUSED(app)
+    startOffscreenGui();
 
     const QList<QByteArray> fields = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\x1e');
     QTime at = QTime::fromString(QString::fromUtf8(fields.value(0)), QStringLiteral("HH:mm:ss"));

@@ -17,12 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-pulseaudio -D --exit-idle-time=-1 --disallow-exit -n --use-pid-file=yes \
-  --load=module-native-protocol-unix --load="module-null-sink sink_name=bench_sink" --load=module-always-sink
-for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-pactl set-default-sink bench_sink
+source "$(dirname "$0")/null-sink.sh"
+start_null_sink bench_sink
 if [ -n "${QUOREL_RECORD:-}" ]; then
   # The low-latency reader keeps new streams from starting late.
   parec --latency-msec=10 -d bench_sink.monitor --format=s16le --rate=44100 --channels=2 \

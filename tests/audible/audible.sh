@@ -23,12 +23,8 @@ cleanup() {
 trap cleanup EXIT
 
 export HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-pulseaudio -D --exit-idle-time=-1 --disallow-exit -n --use-pid-file=yes \
-  --load=module-native-protocol-unix --load="module-null-sink sink_name=ci_sink" --load=module-always-sink
-for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
-pactl set-default-sink ci_sink
+source "$(dirname "$0")/../../scripts/null-sink.sh"
+start_null_sink ci_sink
 
 # The program folder is the folder of the program file: a copy of the program
 # beside links to its data.
