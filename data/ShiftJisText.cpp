@@ -52,21 +52,27 @@ int length(QStringView text)
 
 QString substring(QStringView text, int start, int count)
 {
-    QString result;
     if (start < 1 || count < 0)
-        return result;
+        return {};
+    // The characters wholly inside the range are one run of the text: copy
+    // it once rather than character by character.
     const int last = start + count - 1;
+    qsizetype first = -1;
+    qsizetype end = -1;
     int position = 1;
     forEachUnit(text, [&](char32_t c, qsizetype index, int units) {
         if (position > last)
             return false;
         const int width = charWidth(c);
-        if (position >= start && position + width - 1 <= last)
-            result.append(text.mid(index, units));
+        if (position >= start && position + width - 1 <= last) {
+            if (first < 0)
+                first = index;
+            end = index + units;
+        }
         position += width;
         return true;
     });
-    return result;
+    return first < 0 ? QString() : text.sliced(first, end - first).toString();
 }
 
 bool substringEquals(QStringView text, int start, int count, QStringView expected)

@@ -71,13 +71,33 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
     // Both are looked up once per code, so a long legend costs its length
     // once, not once per departure.
     QHash<QString, QString> lastText;
-    QHash<QString, QString> allTexts;
-    for (const QString& entry : splitCommaText(lines[0])) {
+    QHash<QString, QStringList> textsOf;
+    for (const QString& entry : splitCommaText(lines[0], kMostLegendEntries)) {
         const QString code = legendCode(entry);
         const QString text = legendText(entry);
         lastText.insert(code, text);
-        allTexts[code] += u' ' + text;
+        textsOf[code].append(text);
     }
+    // A second code's texts, joined when an item first asks for them: most
+    // codes are never a second one.
+    QHash<QString, QString> allTexts;
+    auto allTextsOf = [&](const QString& code) {
+        auto joined = allTexts.constFind(code);
+        if (joined == allTexts.cend()) {
+            const QStringList texts = textsOf.value(code);
+            qsizetype size = 0;
+            for (const QString& text : texts)
+                size += 1 + text.size();
+            QString all;
+            all.reserve(size);
+            for (const QString& text : texts) {
+                all += u' ';
+                all += text;
+            }
+            joined = allTexts.insert(code, all);
+        }
+        return *joined;
+    };
 
     forEachDeparture(lines, [&](const QString& hour, const QString& item) {
         const auto entry = lastText.constFind(sjis::substring(item, 1, 2));
@@ -93,7 +113,7 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
             }
             lineText += u' ' + *entry;
             if (sjis::length(item) == 6)
-                lineText += allTexts.value(sjis::substring(item, 3, 2));
+                lineText += allTextsOf(sjis::substring(item, 3, 2));
         }
         result.append(lineText);
     });

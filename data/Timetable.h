@@ -21,6 +21,12 @@
 
 constexpr qsizetype kMostTimetableItems = 4 * 1440;
 
+// Of a legend line the first kMostLegendEntries entries are read. A board
+// names its trains by a handful of codes (no line of the network has more
+// than twenty); a legend of more entries than this is damaged, and each
+// entry read costs the station move time.
+constexpr qsizetype kMostLegendEntries = 1024;
+
 // Builds one line per departure item of the hour lines (line 2 on) of a
 // timetable field. lineText is the line under construction; it carries over
 // from call to call, so an item whose code is in no legend entry repeats the

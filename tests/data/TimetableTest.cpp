@@ -99,6 +99,14 @@ TEST(WorkingTimetable, LegendEntriesOfOneCode)
     const QStringList lines =
         deriveWorkingTimetable(QStringLiteral("渋:渋谷,急:急行,渋:渋谷駅,急:快速\r\n\r\n08:,渋15,急渋20"), lineText);
     EXPECT_EQ(lines, (QStringList{"08:14-08:15 渋谷駅", "08:19-08:20 快速 渋谷 渋谷駅"}));
+
+    // A legend longer than any board needs is damaged: what lies past its
+    // first kMostLegendEntries entries is not read.
+    QString longLegend;
+    for (qsizetype i = 0; i < kMostLegendEntries; ++i)
+        longLegend += QStringLiteral("渋:渋谷,");
+    longLegend += QStringLiteral("渋:遠く\r\n\r\n08:,渋15");
+    EXPECT_EQ(deriveWorkingTimetable(longLegend, lineText), QStringList{"08:14-08:15 渋谷"});
 }
 
 TEST(PassingList, OneLinePerMinute)
