@@ -10,7 +10,7 @@
 // With --window, each case's move is also timed in the real window, as the
 // user waits for it (its repaints included; wall time).
 //
-//   quorel-bench-hostile-rows [PROGRAM_FOLDER] [--window]   (--window: under an X display)
+//   quorel-bench-hostile-rows [PROGRAM_FOLDER] [--window] [--only TEXT]   (--window: under an X display)
 
 #include "forms/Program.h"
 #include "hosts/recording/RecordingHost.h"
@@ -111,9 +111,12 @@ int main(int argc, char** argv)
     installFontSubstitutes();
     QString source = QCoreApplication::applicationDirPath();
     bool window = false;
+    QString only;  // --only TEXT: the cases whose name holds TEXT, to profile one
     for (int i = 1; i < argc; ++i) {
         if (QByteArrayView(argv[i]) == "--window")
             window = true;
+        else if (QByteArrayView(argv[i]) == "--only" && i + 1 < argc)
+            only = QString::fromLocal8Bit(argv[++i]);
         else
             source = QString::fromLocal8Bit(argv[i]);
     }
@@ -122,6 +125,8 @@ int main(int argc, char** argv)
                 "errors", window ? "  window move" : "");
     int failed = 0;
     for (const Case& c : kCases) {
+        if (!QString::fromUtf8(c.what).contains(only))
+            continue;
         QTemporaryDir dir;
         QFile::copy(QDir(source).filePath("network.db"), dir.filePath("network.db"));
         QFile::setPermissions(dir.filePath("network.db"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -54,20 +54,9 @@ QStringList splitCommaText(QStringView text, qsizetype most)
 QStringList splitLines(QStringView text)
 {
     QStringList lines;
-    qsizetype begin = 0;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(begin, i - begin).toString());
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            begin = i + 1;
-        }
-        ++i;
-    }
-    if (begin < n)
-        lines.append(text.mid(begin).toString());
+    forEachLine(text, [&](QStringView line) {
+        lines.append(line.toString());
+        return true;
+    });
     return lines;
 }

@@ -16,3 +16,25 @@ QStringList splitCommaText(QStringView text, qsizetype most = -1);
 // Lines of a multi-line text: a line ends at CR, LF or CR LF; a line break at
 // the very end adds no empty line.
 QStringList splitLines(QStringView text);
+
+// Calls f(line) for the lines splitLines gives, in order, until f returns
+// false: a reader that needs the first lines of a long text leaves the rest
+// unread.
+template <typename F>
+void forEachLine(QStringView text, F&& f)
+{
+    qsizetype begin = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (!f(text.sliced(begin, i - begin)))
+                return;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            begin = i + 1;
+        }
+    }
+    if (begin < n)
+        f(text.sliced(begin));
+}

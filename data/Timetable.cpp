@@ -45,17 +45,31 @@ QString clockTime(int h, int m)
 // Calls f(hour prefix, item) for every departure item of the hour lines of a
 // timetable field (line 2 on; the legend and the free line are not read).
 template <typename F>
-void forEachDeparture(const QStringList& lines, F&& f)
+void forEachDeparture(QStringView field, F&& f)
 {
     qsizetype left = kMostTimetableItems;
-    for (qsizetype l = 2; l < lines.size() && left > 0; ++l) {
-        const QStringList items = splitCommaText(lines[l], left + 1);
+    qsizetype number = 0;
+    forEachLine(field, [&](QStringView line) {
+        if (number++ < 2)
+            return true;
+        const QStringList items = splitCommaText(line, left + 1);
         for (qsizetype i = 1; i < items.size(); ++i) {
             if (left-- == 0)
-                return;
+                return false;
             f(items[0], items[i]);
         }
-    }
+        return left > 0;
+    });
+}
+
+QString firstLine(QStringView text)
+{
+    QString first;
+    forEachLine(text, [&](QStringView line) {
+        first = line.toString();
+        return false;
+    });
+    return first;
 }
 
 }  // namespace
@@ -63,16 +77,13 @@ void forEachDeparture(const QStringList& lines, F&& f)
 QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
 {
     QStringList result;
-    const QStringList lines = splitLines(field);
-    if (lines.isEmpty())
-        return result;
     // Of the legend entries of an item's code the last one names it (each
     // one met rewrites the line); a second code adds every entry of its own.
     // Both are looked up once per code, so a long legend costs its length
     // once, not once per departure.
     QHash<QString, QString> lastText;
     QHash<QString, QStringList> textsOf;
-    for (const QString& entry : splitCommaText(lines[0], kMostLegendEntries)) {
+    for (const QString& entry : splitCommaText(firstLine(field), kMostLegendEntries)) {
         const QString code = legendCode(entry);
         const QString text = legendText(entry);
         lastText.insert(code, text);
@@ -99,7 +110,7 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
         return *joined;
     };
 
-    forEachDeparture(lines, [&](const QString& hour, const QString& item) {
+    forEachDeparture(field, [&](const QString& hour, const QString& item) {
         const auto entry = lastText.constFind(sjis::substring(item, 1, 2));
         if (entry != lastText.cend()) {
             const QString minute = minuteOf(item);
@@ -123,21 +134,22 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
 QStringList derivePassingList(const QString& field)
 {
     QStringList result;
-    for (const QString& line : splitLines(field)) {
+    forEachLine(field, [&](QStringView line) {
         const QStringList items = splitCommaText(line, kMostTimetableItems - result.size() + 1);
         for (qsizetype i = 1; i < items.size(); ++i) {
             if (result.size() == kMostTimetableItems)
-                return result;
+                return false;
             result.append(items[0] + format2(strToInt(items[i])));
         }
-    }
+        return true;
+    });
     return result;
 }
 
 QStringList scanTerminalArrivals(const QString& field, const QString& terminalCode)
 {
     QStringList result;
-    forEachDeparture(splitLines(field), [&](const QString& hour, const QString& item) {
+    forEachDeparture(field, [&](const QString& hour, const QString& item) {
         if (sjis::substring(item, sjis::length(item) - 3, 2) != terminalCode)
             return;
         // The train arrives the minute after it left the neighbour and

@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+
 ScrollBoxView::ScrollBoxView(Control& control, EventDispatch& dispatch, QWidget* parent)
     : ControlView(control, dispatch, parent)
     , m_viewport(new QWidget(this))
@@ -93,7 +95,7 @@ MemoView::MemoView(Control& control, EventDispatch& dispatch, QWidget* parent)
 void MemoView::sync()
 {
     ControlView::sync();
-    const QString shown = shownText(control().caption(), kMostMemoCharacters);
+    const QString shown = shownMemoText(control().caption());
     if (shown != m_shown) {
         m_shown = shown;
         m_edit->setPlainText(shown);
@@ -279,16 +281,21 @@ void ComboView::sync()
 {
     ControlView::sync();
     m_updating = true;
-    QStringList current;
-    for (int i = 0; i < m_box->count(); ++i)
-        current.append(m_box->itemData(i).toString());
-    if (current != m_combo.items()) {
-        m_box->clear();
-        const bool columns = !m_combo.look.columnWidths.isEmpty();
-        for (const QString& item : m_combo.items()) {
-            // Closed, a multi-column list shows its first column.
-            m_box->addItem(columns ? splitCommaText(item).value(0) : item, item);
+    const QStringList& items = m_combo.items();
+    if (m_shown != items) {
+        // A list filled item by item syncs at every item: add only the new
+        // ones when the shown items are still its start.
+        const bool grown = items.size() > m_shown.size() && std::equal(m_shown.cbegin(), m_shown.cend(), items.cbegin());
+        if (!grown) {
+            m_box->clear();
+            m_shown.clear();
         }
+        const bool columns = !m_combo.look.columnWidths.isEmpty();
+        for (qsizetype i = m_shown.size(); i < items.size(); ++i) {
+            // Closed, a multi-column list shows its first column.
+            m_box->addItem(columns ? splitCommaText(items[i]).value(0) : items[i], items[i]);
+        }
+        m_shown = items;
     }
     m_box->setCurrentIndex(m_combo.itemIndex());
     m_box->setGeometry(rect());

@@ -80,6 +80,7 @@ public:
 private:
     ComboBoxControl& m_combo;
     QComboBox* m_box;
+    QStringList m_shown;  // the items the box holds, as the control gave them
     bool m_updating = false;
 };
 

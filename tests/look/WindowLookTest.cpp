@@ -2,6 +2,7 @@
 // window built over a started program.
 
 #include "ui/MainWindow.h"
+#include "ui/ShownText.h"
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
 
@@ -40,7 +41,6 @@ void wheel(QWidget* target, QPoint angle, QPoint pixels = {})
     QCoreApplication::sendEvent(target, &event);
 }
 
-}  // namespace
 
 TEST(WindowLook, TheFrameHasNoMaximiseBoxAndAFixedSize)
 {
@@ -114,3 +114,28 @@ TEST(WindowLook, TheSceneBarHasBothArrowButtonsAndADarkerThumb)
     EXPECT_GT(track.lightness(), 230);  // a white track
     EXPECT_LT(handle.lightness(), track.lightness() - 40);
 }
+
+// A memo lays out a damaged field only as far as it can show: each line up to
+// a caption's length, the whole up to its own; a surrogate pair is never cut.
+TEST(WindowLook, AMemoShowsLongLinesCutAndShortOnesWhole)
+{
+    const QString shortLines = QStringLiteral("渋:渋谷\r\n\r\n08:,渋15,渋20\r\n09:,渋05\r\n");
+    EXPECT_EQ(shownMemoText(shortLines), shortLines);
+
+    const QString longLine = QString(kMostShownCharacters + 10, u'渋');
+    const QStringList shown = shownMemoText(QStringLiteral("a\n") + longLine + QStringLiteral("\nb")).split(u'\n');
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("a"));
+    EXPECT_EQ(shown[1].size(), kMostShownCharacters);
+    EXPECT_EQ(shown[2], QStringLiteral("b"));
+
+    const QString pairs = QString(kMostShownCharacters - 1, u'x') + QStringLiteral("\U0001F683\U0001F683");
+    EXPECT_EQ(shownMemoText(pairs), QString(kMostShownCharacters - 1, u'x'));
+
+    QString manyLines;
+    for (int i = 0; i < 20000; ++i)
+        manyLines += QStringLiteral("08:,渋15\n");
+    EXPECT_EQ(shownMemoText(manyLines).size(), kMostMemoCharacters);
+}
+
+}  // namespace
