@@ -58,25 +58,32 @@ void TMainForm1::minuteProcessing(int hour, int minute)
         Control& first = boardLine(slot, 1);
         Control& second = boardLine(slot, 2);
 
-        // Every matching line is applied, in order.
+        // Every matching line is applied, in order: what stays is what the
+        // last arrival and the last departure among them set (of one line,
+        // the departure after the arrival), so only those are applied, however
+        // many lines repeat the minute.
         const QStringList& working = lists.working;
+        qsizetype lastArrival = -1;
+        qsizetype lastDeparture = -1;
         for (qsizetype k = 0; k < working.size(); ++k) {
-            if (sjis::substringEquals(working[k], 1, 5, now)) {
-                arrivalDue = true;
-                first.setTag(1);
-            }
-            if (sjis::substringEquals(working[k], 7, 5, now)) {
-                departureDue = true;
-                first.setTag(0);
-                first.setVisible(true);
-                auto boardText = [&](qsizetype index) {
-                    return index < working.size() ? sjis::substring(working[index], 7, sjis::length(working[index]))
-                                                  : QString();
-                };
-                first.setCaption(boardText(k + 1));
-                second.setCaption(boardText(k + 2));
-            }
+            if (sjis::substringEquals(working[k], 1, 5, now))
+                lastArrival = k;
+            if (sjis::substringEquals(working[k], 7, 5, now))
+                lastDeparture = k;
         }
+        arrivalDue = lastArrival >= 0;
+        departureDue = lastDeparture >= 0;
+        if (departureDue) {
+            first.setVisible(true);
+            auto boardText = [&](qsizetype index) {
+                return index < working.size() ? sjis::substring(working[index], 7, sjis::length(working[index]))
+                                              : QString();
+            };
+            first.setCaption(boardText(lastDeparture + 1));
+            second.setCaption(boardText(lastDeparture + 2));
+        }
+        if (arrivalDue || departureDue)
+            first.setTag(lastDeparture >= lastArrival ? 0 : 1);
         for (const QString& line : lists.passing) {
             if (sjis::substringEquals(line, 1, 5, now))
                 stopFlag[slot - 1] = false;
