@@ -96,16 +96,7 @@ QStringList deriveWorkingTimetable(const QString& field, QString& lineText)
         auto joined = allTexts.constFind(code);
         if (joined == allTexts.cend()) {
             const QStringList texts = textsOf.value(code);
-            qsizetype size = 0;
-            for (const QString& text : texts)
-                size += 1 + text.size();
-            QString all;
-            all.reserve(size);
-            for (const QString& text : texts) {
-                all += u' ';
-                all += text;
-            }
-            joined = allTexts.insert(code, all);
+            joined = allTexts.insert(code, texts.isEmpty() ? QString() : u' ' + texts.join(u' '));
         }
         return *joined;
     };
