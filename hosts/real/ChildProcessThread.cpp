@@ -6,7 +6,10 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 ChildProcessThread& ChildProcessThread::instance()
 {
@@ -22,8 +25,19 @@ ChildProcessThread::ChildProcessThread() : m_worker(new QObject)
     m_thread.start();
 }
 
+namespace {
+
+// Ends whatever is left of a child's process group.
+void endGroup(qint64 leader)
+{
+    if (leader > 0)
+        ::kill(-pid_t(leader), SIGKILL);
+}
+
+}  // namespace
+
 void ChildProcessThread::run(const QString& program, const QStringList& args, int timeoutMsecs, QObject* context,
-                             std::function<void(bool)> done, std::function<bool()> afterwards)
+                             std::function<void(Outcome)> done, std::function<bool()> afterwards)
 {
     QPointer<QObject> back(context);
     QObject* worker = m_worker;
@@ -31,18 +45,26 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
         auto* process = new QProcess(worker);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
-        process->setChildProcessModifier([] { setpriority(PRIO_PROCESS, 0, kSynthesisNice); });
+        process->setChildProcessModifier([] {
+            setsid();
+            setpriority(PRIO_PROCESS, 0, kSynthesisNice);
+        });
         auto reported = std::make_shared<bool>(false);
+        auto timedOut = std::make_shared<bool>(false);
+        auto leader = std::make_shared<qint64>(0);
         auto report = [=](bool ok) {
             if (*reported)
                 return;
             *reported = true;
+            endGroup(*leader);
             process->deleteLater();
             if (ok && afterwards)
                 ok = afterwards();
+            const Outcome outcome = *timedOut ? Outcome::TimedOut : ok ? Outcome::Done : Outcome::Failed;
             if (back)
-                QMetaObject::invokeMethod(back, [done, ok] { done(ok); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(back, [done, outcome] { done(outcome); }, Qt::QueuedConnection);
         };
+        QObject::connect(process, &QProcess::started, worker, [process, leader] { *leader = process->processId(); });
         QObject::connect(process, &QProcess::finished, worker, [report](int code, QProcess::ExitStatus status) {
             report(status == QProcess::NormalExit && code == 0);
         });
@@ -50,7 +72,11 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
             if (error == QProcess::FailedToStart)
                 report(false);
         });
-        QTimer::singleShot(timeoutMsecs, process, [process] { process->kill(); });
+        QTimer::singleShot(timeoutMsecs, process, [process, leader, timedOut] {
+            *timedOut = true;
+            endGroup(*leader);
+            process->kill();
+        });
         process->start(program, args);
     });
 }
