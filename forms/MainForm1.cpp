@@ -81,6 +81,7 @@ void TMainForm1::wireHandlers()
     P06.onClick = [this] { P06Click(); };
     S01.onClick = [this] { S01Click(); };
     S02.onClick = [this] { S02Click(); };
+    S06.onClick = [this] { S06Click(); };
     S04.onClick = [this] { S04Click(); };
     S05.onClick = [this] { S05Click(); };
     Button1.onClick = [this] { Button1Click(&Button1); };
@@ -112,7 +113,9 @@ void TMainForm1::FormShow()
         currentLine = ini.readString(kSettingsSection, QStringLiteral("NOW_ROSEN"), currentLine);
         currentStation = ini.readString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
         S01.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S01"), S01.checked()));
+        S06.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S06"), S06.checked()));
     }
+    m_host.speech().setPlaceAcoustics(S06.checked());
     Button0Click(nullptr);
 }
 
@@ -128,6 +131,7 @@ void TMainForm1::FormClose()
     ini.writeString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
     ini.writeBool(kSettingsSection, QStringLiteral("S01"), S01.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("S02"), S02.checked());
+    ini.writeBool(kSettingsSection, QStringLiteral("S06"), S06.checked());
     if (S02.enabled() && VoiceForm1) {
         const int selected = VoiceForm1->ComboBox1.itemIndex();
         ini.writeInteger(kSettingsSection, QStringLiteral("VOICE"),
