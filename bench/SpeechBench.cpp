@@ -2,6 +2,9 @@
 // long Speak and a sound's open+play hold the GUI thread, and the time from
 // Speak to the start of the play for a new and for a cached text, per voice
 // and with four instances at once, while a 10 ms timer measures its lateness.
+// The platform's acoustics are on, as the program starts: every new text is
+// put through the loudspeaker's band and the room's reverberation before it
+// plays.
 //
 //   quorel-bench-speech [PROGRAM_FOLDER] [KEEP_DIR]
 //
@@ -64,7 +67,9 @@ int main(int argc, char** argv)
     SpeechSetup setup = SpeechSetup::forProgramFolder(folder);
     setup.cacheFolder = cache.path();
     RealSpeechEngine engine(setup);
+    engine.setPlaceAcoustics(true);
     std::printf("audio output: %s\n", RealMediaDevice::audioOutputAvailable() ? "yes" : "none (silent plays)");
+    std::printf("platform acoustics: %s\n", engine.placeAcoustics() ? "on" : "off");
     for (int v = 0; v < engine.voices().size(); ++v)
         std::printf("voice %d: %d %s\n", v + 1, engine.voices()[v].languageId,
                     qPrintable(engine.voices()[v].productName));
@@ -114,7 +119,7 @@ int main(int argc, char** argv)
         return startMs;
     };
 
-    std::printf("\nSpeak to play start (ms), new text / cached text:\n");
+    std::printf("\nSpeak to play start (ms), new text / cached text / the new text again, dry:\n");
     for (int voice = 1; voice <= engine.voices().size(); ++voice) {
         const bool japanese = engine.voices()[voice - 1].languageId == 1041;
         for (int k = 0; k < 2; ++k) {
@@ -122,7 +127,11 @@ int main(int argc, char** argv)
             const QString tagged = voice == 3 ? text + QStringLiteral(" ") : text;
             const double fresh = speakOnce(voice, tagged);
             const double cached = speakOnce(voice, tagged);
-            std::printf("  voice %d %-5s %7.1f / %6.1f\n", voice, k ? "st.2" : "st.1", fresh, cached);
+            // The dry rendering is another file: what the acoustics cost.
+            engine.setPlaceAcoustics(false);
+            const double dry = speakOnce(voice, tagged);
+            engine.setPlaceAcoustics(true);
+            std::printf("  voice %d %-5s %7.1f / %6.1f / %7.1f\n", voice, k ? "st.2" : "st.1", fresh, cached, dry);
             pumpUntil([] { return false; }, 50);
         }
     }

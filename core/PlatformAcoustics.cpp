@@ -117,37 +117,38 @@ std::vector<float> reverberate(const std::vector<float>& dry, int sampleRate, do
 
     // The diffuse reverberation.
     std::array<std::vector<float>, kLines> line;
-    std::array<std::size_t, kLines> at{};
-    std::array<float, kLines> loss{};
-    std::array<float, kLines> damped{};
+    std::array<float*, kLines> head{};
+    std::array<std::size_t, kLines> at{}, length{};
+    std::array<float, kLines> feed{}, damped{};
     const double pole = std::exp(-2.0 * kPi * std::min(kDampingHz, 0.45 * sampleRate) / sampleRate);
     // The decay time is the room's at 1 kHz, as rooms are measured: the
     // damping's loss there is made up in the lines' own loss.
     const double w = 2.0 * kPi * 1000.0 / sampleRate;
     const double dampingAt1k = (1.0 - pole) / std::hypot(1.0 - pole * std::cos(w), pole * std::sin(w));
     for (std::size_t k = 0; k < kLines; ++k) {
-        const int length = samplesOf(kLineMsecs[k], sampleRate);
-        line[k].assign(std::size_t(length), 0.0f);
-        // 60 dB over the decay time.
-        loss[k] = float(std::pow(10.0, -3.0 * length / (kDecaySeconds * sampleRate)) / dampingAt1k);
+        length[k] = std::size_t(samplesOf(kLineMsecs[k], sampleRate));
+        line[k].assign(length[k], 0.0f);
+        head[k] = line[k].data();
+        // 60 dB over the decay time, through the damping's one-pole filter.
+        const double loss = std::pow(10.0, -3.0 * double(length[k]) / (kDecaySeconds * sampleRate)) / dampingAt1k;
+        feed[k] = float((1.0 - pole) * loss);
     }
+    const float hold = float(pole);
     const std::size_t preDelay = std::size_t(samplesOf(kPreDelayMsecs, sampleRate));
-    std::array<float, kLines> tap{};
     for (std::size_t i = 0; i < total; ++i) {
         const float input = i >= preDelay && i - preDelay < dry.size() ? dry[i - preDelay] : 0.0f;
-        float sum = 0.0f;
+        float sum = 0.0f, late = 0.0f;
         for (std::size_t k = 0; k < kLines; ++k) {
             // One pass of the line: its loss, and the highs lost a little faster.
-            damped[k] = float((1.0 - pole) * line[k][at[k]] * loss[k] + pole * damped[k]);
-            tap[k] = damped[k];
-            sum += tap[k];
+            damped[k] = feed[k] * head[k][at[k]] + hold * damped[k];
+            sum += damped[k];
+            late += (k & 1) ? -damped[k] : damped[k];
         }
-        const float householder = sum * (2.0f / kLines);
-        float late = 0.0f;
+        const float mixed = input - sum * (2.0f / kLines);
         for (std::size_t k = 0; k < kLines; ++k) {
-            late += (k & 1) ? -tap[k] : tap[k];
-            line[k][at[k]] = tap[k] - householder + input;
-            at[k] = at[k] + 1 == line[k].size() ? 0 : at[k] + 1;
+            head[k][at[k]] = damped[k] + mixed;
+            if (++at[k] == length[k])
+                at[k] = 0;
         }
         out[i] += kLateGain * late;
     }

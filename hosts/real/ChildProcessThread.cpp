@@ -23,6 +23,9 @@ ChildProcessThread::ChildProcessThread() : m_worker(new QObject)
     m_thread.setObjectName(QStringLiteral("synthesis"));
     m_worker->moveToThread(&m_thread);
     m_thread.start();
+    // The file work here (the acoustics of a rendering among it) gives way
+    // to the GUI thread's timers, as the synthesisers do.
+    QMetaObject::invokeMethod(m_worker, [] { setpriority(PRIO_PROCESS, gettid(), kSynthesisNice); });
 }
 
 namespace {

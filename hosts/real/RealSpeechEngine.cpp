@@ -107,10 +107,12 @@ struct RealSpeechEngine::Announcement {
     bool noticed = false;
 };
 
-// A zone's player and whether it is playing.
+// A zone's player and whether it is playing; a zone of one instance's own
+// is released with the instance.
 struct RealSpeechEngine::Zone {
     std::unique_ptr<MediaDevice> player;
     bool playing = false;
+    bool released = false;
 };
 
 // One of the four speech instances: it speaks through its zone.
@@ -119,7 +121,10 @@ public:
     RealSpeechInstance(RealSpeechEngine& engine, QString name)
         : m_engine(engine), m_name(std::move(name)), m_zone(engine.privateZone())
     {
+        // Its player, made now rather than in the first Speak.
+        m_engine.zoneAt(m_zone);
     }
+    ~RealSpeechInstance() override { m_engine.releaseZone(m_zone); }
 
     int voiceCount() override { return int(m_engine.voices().size()); }
     QString productName(int voice) override { return valid(voice) ? at(voice).productName : QString(); }
@@ -128,8 +133,9 @@ public:
     void select(int voice) override { m_selected = voice; }
     void setLoudspeakerZone(int zone) override
     {
+        m_engine.releaseZone(m_zone);
         m_zone = zone > 0 ? zone : m_engine.privateZone();
-        m_engine.zoneAt(m_zone);  // its player, ready before the first announcement
+        m_engine.zoneAt(m_zone);
     }
 
     void speak(const QString& text) override
@@ -343,10 +349,18 @@ void RealSpeechEngine::pump(int zone)
             // A part that could not be rendered or played is left out.
         }
     }
-    // A zone of its own (an instance without a platform) goes when it has
-    // nothing left to say.
-    if (zone < 0 && !z->playing && m_order.size(zone) == 0)
+    // A zone of its own goes with its instance, once it has nothing left to say.
+    if (z->released && !z->playing && m_order.size(zone) == 0)
         m_zones.remove(zone);
+}
+
+void RealSpeechEngine::releaseZone(int zone)
+{
+    const auto it = m_zones.constFind(zone);
+    if (zone >= 0 || it == m_zones.constEnd())
+        return;
+    (*it)->released = true;
+    pump(zone);
 }
 
 // ----- rendering -----

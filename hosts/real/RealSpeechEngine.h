@@ -122,6 +122,8 @@ private:
     // Plays what the zone has ready, one announcement after the other.
     void pump(int zone);
     Zone& zoneAt(int zone);
+    // An instance's zone of its own (negative) goes once it has played out.
+    void releaseZone(int zone);
     int privateZone() { return --m_lastPrivateZone; }
 
     // Asks for the rendering of a text; done(path) runs on the GUI thread,
