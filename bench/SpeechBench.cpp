@@ -11,8 +11,10 @@
 // The cache is a fresh temporary folder; KEEP_DIR receives the wave files
 // played (NNN.wav), to listen to.
 
+#include "core/PlatformAcoustics.h"
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
+#include "hosts/real/WaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,8 +24,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -77,7 +82,9 @@ int main(int argc, char** argv)
     qint64 speakStart = 0;
     double startMs = -1;
     int played = 0;
+    QStringList firstParts;  // each played announcement's first rendering
     engine.onPlay = [&](const QString&, const QString& text, const QString& wav) {
+        firstParts << wav;
         startMs = ms(g_clock.nsecsElapsed() - speakStart);
         ++played;
         if (!keep.isEmpty()) {
@@ -164,6 +171,35 @@ int main(int argc, char** argv)
     for (auto& p : players)
         p->close();
     pumpUntil([] { return false; }, 200);
+
+    // What the platform's acoustics cost a rendering, on the first
+    // renderings of the voices: reading, the loudspeaker's band, the
+    // reverberation, writing.
+    std::printf("\nthe acoustics of a rendering (CPU of this thread):\n");
+    QTemporaryDir scratch;
+    QSet<int> rates;
+    for (const QString& wav : firstParts) {
+        QVector<qint16> pcm;
+        int rate = 0;
+        if (!WaveFile::readMono16(wav, pcm, rate) || rates.contains(rate))
+            continue;
+        rates.insert(rate);
+        const qint64 t0 = g_clock.nsecsElapsed();
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+        WaveFile::readMono16(wav, pcm, rate);
+        std::vector<float> dry(size_t(pcm.size()));
+        std::transform(pcm.begin(), pcm.end(), dry.begin(), [](qint16 v) { return v / 32768.0f; });
+        PlatformAcoustics::throughLoudspeaker(dry, rate);
+        const std::vector<float> heard = PlatformAcoustics::reverberate(dry, rate);
+        QVector<qint16> out(qsizetype(heard.size()));
+        std::transform(heard.begin(), heard.end(), out.begin(),
+                       [](float v) { return qint16(std::clamp(v * 32767.0f, -32768.0f, 32767.0f)); });
+        WaveFile::writeMono16(scratch.filePath(QStringLiteral("wet.wav")), out, rate);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+        std::printf("  %5d Hz, %.2f s of speech: %.1f ms CPU, %.1f ms wall\n", rate, double(pcm.size()) / rate,
+                    (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6, ms(g_clock.nsecsElapsed() - t0));
+    }
 
     std::printf("\nrenderings: %d\n", engine.renderCount());
     std::printf("worst Speak call: %.2f ms\n", worstSpeakMs);
