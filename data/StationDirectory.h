@@ -1,4 +1,6 @@
 #pragma once
+// The station directory, as data/network/directory.tsv gives it (compiled into
+// the program): the line groups of the pop-up menu and their station picks.
 
 #include <span>
 #include <string_view>
