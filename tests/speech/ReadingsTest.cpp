@@ -49,7 +49,7 @@ TEST(ReadingsTest, AMissingOrOddFileKeepsTheCorrections)
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("r.tsv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("# comment\n\n\xE6\xB8\x8B\xE8\xB0\xB7\n\t\xE3\x82\xA2\n");  // a name without kana, kana without a name
+    f.write("# comment\n#NAME\tKANA\n\n\xE6\xB8\x8B\xE8\xB0\xB7\n\t\xE3\x82\xA2\n");  // a name without kana, kana without a name
     f.close();
     EXPECT_TRUE(r.load(f.fileName()));
     EXPECT_EQ(r.apply(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
