@@ -96,11 +96,3 @@ const DirectoryEntry* findDirectoryEntry(std::string_view itemName)
             return entry;
     return nullptr;
 }
-
-const DirectoryGroup* findDirectoryGroup(std::string_view groupName)
-{
-    for (const DirectoryGroup& group : directory().groups)
-        if (groupName == group.name)
-            return &group;
-    return nullptr;
-}

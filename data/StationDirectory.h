@@ -35,6 +35,3 @@ std::span<const DirectoryEntry* const> directoryEntries();
 
 // The entry with the item name (e.g. "SN_EE28"), or nullptr.
 const DirectoryEntry* findDirectoryEntry(std::string_view itemName);
-
-// The group with the name (e.g. "SN_Y"), or nullptr.
-const DirectoryGroup* findDirectoryGroup(std::string_view groupName);
