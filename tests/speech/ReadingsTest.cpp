@@ -53,6 +53,12 @@ TEST(ReadingsTest, AMissingOrOddFileKeepsTheCorrections)
     f.close();
     EXPECT_TRUE(r.load(f.fileName()));
     EXPECT_EQ(r.apply(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
+    QFile headless(dir.filePath(QStringLiteral("headless.tsv")));
+    ASSERT_TRUE(headless.open(QIODevice::WriteOnly));
+    headless.write("\xE6\xB8\x8B\xE8\xB0\xB7\t\xE3\x82\xB7\xE3\x83\x96\xE3\x83\xA4\n");  // 渋谷 シブヤ without column names
+    headless.close();
+    EXPECT_FALSE(r.load(headless.fileName()));
+    EXPECT_EQ(r.apply(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
 }
 
 }  // namespace
