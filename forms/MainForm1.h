@@ -481,7 +481,7 @@ private:
         QVector<int> positions;
     };
     std::array<DoorPositions, 4> m_doorPositions;
-    void drawDoorFrame(int slot, int frame, int x);
+    void drawDoorFrames(int slot, const QVector<int>& positions, int frame);
     void startOpening(int slot);
     void startClosing(int slot);
     void drawOpen(int slot);

@@ -1,7 +1,6 @@
 #include "hosts/real/Readings.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "core/TsvTable.h"
 
 #include <algorithm>
 
@@ -35,18 +34,15 @@ Readings::Readings()
 
 bool Readings::load(const QString& tsvPath)
 {
-    QFile file(tsvPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const TsvTable table = TsvTable::read(tsvPath, {QStringLiteral("NAME"), QStringLiteral("KANA")},
+                                          TsvTable::Rows::Lenient);
+    if (!table.ok())
         return false;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() >= 2 && !fields[0].isEmpty() && !fields[1].isEmpty())
-            m_entries.push_back({fields[0], fields[1].trimmed()});
+    for (const TsvRow& row : table) {
+        const QString name = row[u"NAME"];
+        const QString kana = row[u"KANA"];
+        if (!name.isEmpty() && !kana.isEmpty())
+            m_entries.push_back({name, kana.trimmed()});
     }
     sortEntries();
     return true;

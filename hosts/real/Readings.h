@@ -10,8 +10,8 @@ class Readings {
 public:
     // The corrections only; names come from add() or load().
     Readings();
-    // Reads NAME<TAB>KANA lines ("#" starts a comment); false when the file
-    // cannot be read, keeping what was there.
+    // Reads the table of columns NAME and KANA (core/TsvTable.h); false when
+    // the file cannot be read as that table, keeping what was there.
     bool load(const QString& tsvPath);
     void add(const QString& written, const QString& spoken);
     int size() const { return int(m_entries.size()); }

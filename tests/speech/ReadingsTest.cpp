@@ -49,9 +49,15 @@ TEST(ReadingsTest, AMissingOrOddFileKeepsTheCorrections)
     QTemporaryDir dir;
     QFile f(dir.filePath(QStringLiteral("r.tsv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("# comment\n\n\xE6\xB8\x8B\xE8\xB0\xB7\n\t\xE3\x82\xA2\n");  // a name without kana, kana without a name
+    f.write("# comment\n#NAME\tKANA\n\n\xE6\xB8\x8B\xE8\xB0\xB7\n\t\xE3\x82\xA2\n");  // a name without kana, kana without a name
     f.close();
     EXPECT_TRUE(r.load(f.fileName()));
+    EXPECT_EQ(r.apply(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
+    QFile headless(dir.filePath(QStringLiteral("headless.tsv")));
+    ASSERT_TRUE(headless.open(QIODevice::WriteOnly));
+    headless.write("\xE6\xB8\x8B\xE8\xB0\xB7\t\xE3\x82\xB7\xE3\x83\x96\xE3\x83\xA4\n");  // 渋谷 シブヤ without column names
+    headless.close();
+    EXPECT_FALSE(r.load(headless.fileName()));
     EXPECT_EQ(r.apply(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
 }
 
