@@ -64,7 +64,7 @@ struct Weights {
     double c0, c2, c4, d1, d3, e0, e2;
 };
 
-Weights weightsAt(double m)
+Weights besselWeights(double m)
 {
     const double x = kPi * m / 2;
     // A floor under the first sidebands: the motor hears them even at the
@@ -72,6 +72,28 @@ Weights weightsAt(double m)
     return {0.45 * std::cyl_bessel_j(0.0, x), std::cyl_bessel_j(2.0, x) + 0.12, 0.6 * std::cyl_bessel_j(4.0, x),
             std::cyl_bessel_j(1.0, 2 * x), std::cyl_bessel_j(3.0, 2 * x), 0.5 * std::cyl_bessel_j(0.0, 3 * x),
             std::cyl_bessel_j(2.0, 3 * x)};
+}
+
+// The weights over the whole range of the index, worked out once.
+constexpr double kLowestIndex = 0.03, kHighestIndex = 1.15;
+constexpr int kIndexSteps = 512;
+
+Weights weightsAt(double m)
+{
+    static const std::vector<Weights> table = [] {
+        std::vector<Weights> t;
+        for (int i = 0; i <= kIndexSteps; ++i)
+            t.push_back(besselWeights(kLowestIndex + (kHighestIndex - kLowestIndex) * i / kIndexSteps));
+        return t;
+    }();
+    const double x = (std::clamp(m, kLowestIndex, kHighestIndex) - kLowestIndex) / (kHighestIndex - kLowestIndex) * kIndexSteps;
+    const int i = std::min(int(x), kIndexSteps - 1);
+    const double f = x - i;
+    const Weights& a = table[size_t(i)];
+    const Weights& b = table[size_t(i) + 1];
+    auto mix = [f](double p, double q) { return p + f * (q - p); };
+    return {mix(a.c0, b.c0), mix(a.c2, b.c2), mix(a.c4, b.c4), mix(a.d1, b.d1),
+            mix(a.d3, b.d3), mix(a.e0, b.e0), mix(a.e2, b.e2)};
 }
 
 // One mode's switching sound: phases in cycles; `c` is the carrier's.
@@ -154,7 +176,7 @@ Buffer driveEmission(DriveKind kind, const Motion& motion, double lead, uint32_t
             s += kChopperLevel * on * (0.5 + 0.5 * load) * hum;
         } else {
             if (j % 16 == 0)
-                w = weightsAt(std::clamp(f0 / p.fullVoltageHz, 0.03, 1.15));
+                w = weightsAt(f0 / p.fullVoltageHz);
             int now = 0;
             while (now + 1 < int(p.modes.size()) && f0 >= p.modes[size_t(now)].untilHz)
                 ++now;

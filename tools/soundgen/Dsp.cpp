@@ -87,20 +87,25 @@ double Wander::next()
 
 std::vector<double> smoothed(const std::vector<double>& x, double seconds)
 {
-    const long n = long(x.size());
-    const long half = std::max(1L, long(seconds * kRate / 2));
-    std::vector<double> a = x, out(x.size());
+    if (x.empty())
+        return x;
+    const size_t n = x.size();
+    const size_t half = std::max<size_t>(1, size_t(seconds * kRate / 2));
+    const double width = double(2 * half + 1);
+    // The ends held at their values beyond the buffer.
+    std::vector<double> padded(n + 2 * half + 1);
+    std::vector<double> a = x;
     for (int pass = 0; pass < 2; ++pass) {
-        // A running sum over the window, the ends held at their values.
-        auto at = [&](long i) { return a[size_t(std::clamp(i, 0L, n - 1))]; };
+        std::fill(padded.begin(), padded.begin() + long(half), a.front());
+        std::copy(a.begin(), a.end(), padded.begin() + long(half));
+        std::fill(padded.begin() + long(half + n), padded.end(), a.back());
         double sum = 0;
-        for (long i = -half; i <= half; ++i)
-            sum += at(i);
-        for (long i = 0; i < n; ++i) {
-            out[size_t(i)] = sum / double(2 * half + 1);
-            sum += at(i + half + 1) - at(i - half);
+        for (size_t i = 0; i < 2 * half + 1; ++i)
+            sum += padded[i];
+        for (size_t i = 0; i < n; ++i) {
+            a[i] = sum / width;
+            sum += padded[i + 2 * half + 1 < padded.size() ? i + 2 * half + 1 : padded.size() - 1] - padded[i];
         }
-        a.swap(out);
     }
     return a;
 }
