@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace soundgen {
 
@@ -61,18 +60,13 @@ std::vector<Stem> readStems(const QString& stemsPath, const QString& fleetPath, 
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        std::map<std::pair<int, double>, int> count;
+        std::vector<Formation> formations;
         for (const fleet::Train& t : trains)
             if (t.sound == line)
-                ++count[{t.cars, t.carMetres}];
-        Stem stem{line.toStdString(), {10, 20}};
-        int most = 0;
-        for (const auto& [formation, n] : count) {
-            if (n > most || (n == most && formation.first * formation.second > stem.formation.metres())) {
-                stem.formation = {formation.first, formation.second};
-                most = n;
-            }
-        }
+                formations.push_back({t.cars, t.carMetres});
+        std::sort(formations.begin(), formations.end(),
+                  [](const Formation& a, const Formation& b) { return a.metres() < b.metres(); });
+        Stem stem{line.toStdString(), formations.empty() ? Formation{10, 20} : formations[(formations.size() - 1) / 2]};
         stems.push_back(stem);
     }
     if (stems.empty())

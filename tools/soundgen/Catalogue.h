@@ -14,15 +14,15 @@
 
 namespace soundgen {
 
-// A SOUND stem of the fleet and the formation its trains usually have.
+// A SOUND stem of the fleet and the formation its trains typically have.
 struct Stem {
     std::string name;
     Formation formation;
 };
 
-// The stems of sounds.txt, each with the formation most of its trains have in
-// fleet.tsv (ten cars of twenty metres for a stem the fleet does not know);
-// empty with `error` set when either cannot be read.
+// The stems of sounds.txt, each with the median formation (by length) of its
+// trains in fleet.tsv (ten cars of twenty metres for a stem the fleet does
+// not know); empty with `error` set when either cannot be read.
 std::vector<Stem> readStems(const QString& stemsPath, const QString& fleetPath, QString* error);
 
 struct SoundFile {

@@ -209,7 +209,7 @@ Layers hearTrain(const TrainSound& train, const Motion& motion)
     Svf wind(200, 0.6);
     Wander gust(train.seed + 7, 1.3);
 
-    // Squeal of two brake blocks near the listener's end of the train, each
+    // Squeal of two brake blocks that come to stand by the listener, each
     // wandering in pitch and strength.
     struct Squeal {
         double hz, offset;
@@ -287,9 +287,8 @@ Layers hearTrain(const TrainSound& train, const Motion& motion)
         out.other[i] += float(other);
 
         // The drive of each motor car, heard as it was when the sound left
-        // it: the delay makes the Doppler shift.
-        // Gains are worked out once a block and glide across it, so that no
-        // tone steps.
+        // it: the delay makes the Doppler shift. Gains and delays are worked
+        // out once a block and glide across it, so that no tone steps.
         if (i % kBlock == 0) {
             const double ahead = motion.front[std::min(n - 1, i + kBlock)];
             for (size_t m = 0; m < motors.size(); ++m) {
