@@ -1,5 +1,6 @@
 // Every directory station of the real network, loaded by the station move
-// and at noon: each track the scene shows has trains to show.
+// and at noon: each track the scene shows has trains to show, on the weekday
+// and on the Saturday/holiday timetable.
 
 #include "support/Paths.h"
 #include "data/StationDirectory.h"
@@ -14,19 +15,21 @@
 
 namespace {
 
-// A fixture folder that reads the built database and pictures.
-void linkProgramFolder(StationFixture& fixture)
+// A fixture folder that reads a built database (as its network.db) and the pictures.
+void linkProgramFolder(StationFixture& fixture, const QString& database = QStringLiteral("network.db"))
 {
-    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("Train")})
-        QFile::link(QDir(programFolder()).filePath(item), fixture.path(item));
+    QFile::link(QDir(programFolder()).filePath(database), fixture.path(QStringLiteral("network.db")));
+    QFile::link(QDir(programFolder()).filePath(QStringLiteral("Train")), fixture.path(QStringLiteral("Train")));
 }
+
+class ShownTracks : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
 
-TEST(ShownSlots, EveryShownTrackOfEveryDirectoryStationHasTrains)
+TEST_P(ShownTracks, EveryShownTrackOfEveryDirectoryStationHasTrains)
 {
     StationFixture fixture;
-    linkProgramFolder(fixture);
+    linkProgramFolder(fixture, QString::fromUtf8(GetParam()));
     ProgramHarness program(fixture);
     TMainForm1& m = program.start(QStringLiteral("銀座線"), QStringLiteral("渋谷"), QTime(12, 0, 30));
     int stations = 0;
@@ -56,6 +59,11 @@ TEST(ShownSlots, EveryShownTrackOfEveryDirectoryStationHasTrains)
     }
     EXPECT_EQ(stations, 288);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDayTypes, ShownTracks, ::testing::Values("network.db", "network-holiday.db"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param == std::string("network.db") ? "Weekday" : "SaturdayHoliday");
+                         });
 
 TEST(ShownSlots, TheProbeShowsTheWorkingTimetablesOfAStation)
 {
