@@ -39,10 +39,11 @@ inline constexpr const char* kDayNames[] = {
     QT_TRANSLATE_NOOP("TimeTexts", "木"), QT_TRANSLATE_NOOP("TimeTexts", "金"), QT_TRANSLATE_NOOP("TimeTexts", "土"),
     QT_TRANSLATE_NOOP("TimeTexts", "日")};
 
-// The main window's title: "%1" the program's title, "%2" the date and time.
-inline constexpr const char* kTitleShifted = QT_TRANSLATE_NOOP("TimeTexts", "%1 ― 指定時刻 %2");
-inline constexpr const char* kTitleTokyo = QT_TRANSLATE_NOOP("TimeTexts", "%1 ― 東京 %2");
-inline constexpr const char* kTitleShiftedTokyo = QT_TRANSLATE_NOOP("TimeTexts", "%1 ― 指定時刻 (東京) %2");
+// The main window's title: "%1" the program's title, "%2" the date and
+// time; the program's title last, after " — ", as the windows' titles end.
+inline constexpr const char* kTitleShifted = QT_TRANSLATE_NOOP("TimeTexts", "指定時刻 %2 — %1");
+inline constexpr const char* kTitleTokyo = QT_TRANSLATE_NOOP("TimeTexts", "東京 %2 — %1");
+inline constexpr const char* kTitleShiftedTokyo = QT_TRANSLATE_NOOP("TimeTexts", "指定時刻 (東京) %2 — %1");
 inline constexpr const char* kTitleDateTimeFormat = QT_TRANSLATE_NOOP("TimeTexts", "yyyy/MM/dd(%1) HH:mm");
 
 inline QString text(const char* source) { return QString::fromUtf8(source); }

@@ -127,14 +127,14 @@ TEST_F(TimetableDay, AMovedTimeRunsItsOwnDayAndTheRealClockIsOneStepAway)
     EXPECT_EQ(board(), "10:06 東町");
     EXPECT_EQ(m.Info06_2.caption(), "10:05");
     EXPECT_EQ(m.Clock1.color(), kShiftedClockFace);
-    EXPECT_EQ(m.controls.caption(), product::kTitle + QStringLiteral(" ― 指定時刻 2026/11/03(火) 10:05"));
+    EXPECT_EQ(m.controls.caption(), QStringLiteral("指定時刻 2026/11/03(火) 10:05 — ") + product::kTitle);
     EXPECT_GT(moves(), 0);
 
     // The moved time runs on: the train of 10:06 leaves at its minute.
     program.advance(31 * 1000);
     EXPECT_EQ(m.programTime(), utc(2026, 11, 3, 10, 6, 1));
     EXPECT_EQ(board(), "10:20 東町");
-    EXPECT_EQ(m.controls.caption(), product::kTitle + QStringLiteral(" ― 指定時刻 2026/11/03(火) 10:06"));
+    EXPECT_EQ(m.controls.caption(), QStringLiteral("指定時刻 2026/11/03(火) 10:06 — ") + product::kTitle);
 
     // Back to the real clock: Wednesday, a weekday, 31 s after the start.
     program.host->dispatch().deliver([&] { m.backToRealClock(ClockZone::Local); });
@@ -158,7 +158,7 @@ TEST_F(TimetableDay, TokyoTimeReadsTheClockInTokyoAndRunsTokyosDay)
     EXPECT_EQ(m.Clock1.hour() * 100 + m.Clock1.minute(), 30);
     EXPECT_EQ(m.timetableDay, calendar::DayType::Weekday);
     EXPECT_EQ(board(), "00:40 東町");
-    EXPECT_EQ(m.controls.caption(), product::kTitle + QStringLiteral(" ― 東京 2026/11/07(土) 00:30"));
+    EXPECT_EQ(m.controls.caption(), QStringLiteral("東京 2026/11/07(土) 00:30 — ") + product::kTitle);
     EXPECT_EQ(m.Clock1.color(), kClockFace);  // Tokyo's own time is no moved time
 
     // 18:00 UTC is 03:00 in Tokyo: Saturday's service begins.

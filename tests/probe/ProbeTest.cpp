@@ -266,7 +266,7 @@ TEST(Probe, ReadsTheDateAndTimeOnTokyosClockWhenTheSettingsKeepIt)
     EXPECT_EQ(day["date"].toString(), "2026-11-07");
     EXPECT_EQ(day["time"].toString(), "05:00:00.000");
     EXPECT_EQ(day["dayType"].toString(), "holiday");
-    EXPECT_TRUE(state["windows"].toObject()["MainForm1"].toObject()["caption"].toString().endsWith("東京 2026/11/07(土) 05:00"));
+    EXPECT_TRUE(state["windows"].toObject()["MainForm1"].toObject()["caption"].toString().startsWith("東京 2026/11/07(土) 05:00 — "));
 }
 
 // The real scheduler with its time moved to 10:05:56 gives what the probe
