@@ -137,5 +137,9 @@ void TMainForm1::FormClose()
     }
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_J"), S04.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_E"), S05.checked());
-    ini.writeBool(kSettingsSection, kTokyoTimeKey, m_host.scheduler().clockZone() == ClockZone::Tokyo);
+    // The clock is written once it was ever Tokyo's: a file that never
+    // chose it stays as it was.
+    const bool tokyo = m_host.scheduler().clockZone() == ClockZone::Tokyo;
+    if (tokyo || !ini.readString(kSettingsSection, kTokyoTimeKey, QString()).isNull())
+        ini.writeBool(kSettingsSection, kTokyoTimeKey, tokyo);
 }

@@ -22,14 +22,23 @@ void linkProgramFolder(StationFixture& fixture, const QString& database = QStrin
     QFile::link(QDir(programFolder()).filePath(QStringLiteral("Train")), fixture.path(QStringLiteral("Train")));
 }
 
-class ShownTracks : public ::testing::TestWithParam<const char*> {};
+// A station database, and the tracks that are quiet at noon on its day
+// type ("LINE STATION SLOT"): no train left that day, as the public data has it.
+struct DayTracks {
+    const char* database;
+    QStringList quietAtNoon;
+};
+
+class ShownTracks : public ::testing::TestWithParam<DayTracks> {};
 
 }  // namespace
 
 TEST_P(ShownTracks, EveryShownTrackOfEveryDirectoryStationHasTrains)
 {
     StationFixture fixture;
-    linkProgramFolder(fixture, QString::fromUtf8(GetParam()));
+    const DayTracks& day = GetParam();
+    linkProgramFolder(fixture, QString::fromUtf8(day.database));
+    QStringList quietSeen;
     ProgramHarness program(fixture);
     TMainForm1& m = program.start(QStringLiteral("銀座線"), QStringLiteral("渋谷"), QTime(12, 0, 30));
     int stations = 0;
@@ -48,6 +57,11 @@ TEST_P(ShownTracks, EveryShownTrackOfEveryDirectoryStationHasTrains)
                 if (!m.trainPicture(slot).visible() || !m.rail(slot).visible())
                     continue;
                 const TDataForm1::SlotLists& lists = program.data().lists(slot);
+                if (day.quietAtNoon.contains(QStringLiteral("%1 %2 %3").arg(line, station).arg(slot))) {
+                    quietSeen.append(QStringLiteral("%1 %2 %3").arg(line, station).arg(slot));
+                    EXPECT_TRUE(m.boardLine(slot, 1).caption().isEmpty()) << "slot " << slot << " is not quiet";
+                    continue;
+                }
                 // A passing track ("通過ホーム") only sees trains run through.
                 const bool passingTrack = m.linePanelItem(slot, 2).caption() == u"通過ホーム";
                 EXPECT_FALSE((passingTrack ? lists.passing : lists.working + lists.terminal).isEmpty())
@@ -58,11 +72,17 @@ TEST_P(ShownTracks, EveryShownTrackOfEveryDirectoryStationHasTrains)
         }
     }
     EXPECT_EQ(stations, 288);
+    EXPECT_EQ(quietSeen, day.quietAtNoon);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDayTypes, ShownTracks, ::testing::Values("network.db", "network-holiday.db"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param == std::string("network.db") ? "Weekday" : "SaturdayHoliday");
+// On Saturdays and holidays the through trains to 津田沼 do not run (西船橋
+// track 4), and 妙典's track 1 sees one train, at 08:29.
+INSTANTIATE_TEST_SUITE_P(BothDayTypes, ShownTracks,
+                         ::testing::Values(DayTracks{"network.db", {}},
+                                           DayTracks{"network-holiday.db", {"東西線 妙典 1", "東西線 西船橋 4"}}),
+                         [](const ::testing::TestParamInfo<DayTracks>& info) {
+                             return std::string(info.param.database == std::string("network.db") ? "Weekday"
+                                                                                                 : "SaturdayHoliday");
                          });
 
 TEST(ShownSlots, TheProbeShowsTheWorkingTimetablesOfAStation)

@@ -145,6 +145,9 @@ TEST_F(TimetableDay, AMovedTimeRunsItsOwnDayAndTheRealClockIsOneStepAway)
     EXPECT_EQ(m.controls.caption(), product::kTitle);
     EXPECT_GT(moves(), 0);
     EXPECT_TRUE(program.errors().isEmpty()) << program.errors().join('\n').toStdString();
+    // A moved time lasts for the run, and a clock never set to Tokyo's leaves the settings alone.
+    program.program->close();
+    EXPECT_FALSE(fixture.readSettings().contains("TOKYO_TIME")) << fixture.readSettings().toStdString();
 }
 
 TEST_F(TimetableDay, TokyoTimeReadsTheClockInTokyoAndRunsTokyosDay)
@@ -171,6 +174,16 @@ TEST_F(TimetableDay, TokyoTimeReadsTheClockInTokyoAndRunsTokyosDay)
     EXPECT_EQ(m.programTime(), utc(2026, 11, 6, 18, 0));
     EXPECT_EQ(m.timetableDay, calendar::DayType::Weekday);
     // The choice is kept in the settings when the program closes.
+    program.program->close();
+    EXPECT_TRUE(fixture.readSettings().contains("TOKYO_TIME=0")) << fixture.readSettings().toStdString();
+}
+
+TEST_F(TimetableDay, AStoredClockThatIsNoNumberIsTheComputersOwn)
+{
+    buildBoth();
+    TMainForm1& m = startOn(utc(2026, 11, 6, 15, 30), {"TOKYO_TIME=yes"});
+    EXPECT_EQ(program.host->scheduler().clockZone(), ClockZone::Local);
+    EXPECT_EQ(m.programTime(), utc(2026, 11, 6, 15, 30));
     program.host->dispatch().deliver([&] { m.backToRealClock(ClockZone::Tokyo); });
     program.program->close();
     EXPECT_TRUE(fixture.readSettings().contains("TOKYO_TIME=1")) << fixture.readSettings().toStdString();
