@@ -394,6 +394,8 @@ public:
     void Train03tTimer();
     void Train04tTimer();
     int stopPoint(int slot);  // rest position of the slot's train, from the current widths
+    // A train is on the slot, still, at its rest position: what a departure needs.
+    bool trainStands(int slot);
     // operation/Doors.cpp: the doors of slots 2 and 4
     void Door02tTimer();
     void Door04tTimer();
