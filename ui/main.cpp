@@ -5,10 +5,44 @@
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
 #include "hosts/real/QtHost.h"
+#include "hosts/real/TerminationSignals.h"
 #include "core/Failure.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// Closes the program as its close box does. A box or menu open inside a
+// handler is closed first and the handler let to end, since a close that
+// came while it runs would be dropped and the settings not written.
+void closeAsTheCloseBox(QWidget& window, EventDispatch& dispatch, int triesLeft = 200)
+{
+    bool waiting = false;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        waiting = true;
+    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        waiting = true;
+    } else if (dispatch.busy()) {
+        waiting = true;
+    }
+    if (waiting && triesLeft > 0) {
+        QTimer::singleShot(5, &window, [&window, &dispatch, triesLeft] {
+            closeAsTheCloseBox(window, dispatch, triesLeft - 1);
+        });
+        return;
+    }
+    window.close();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -19,6 +53,8 @@ int main(int argc, char** argv)
     installFontSubstitutes();
     QApplication::setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
+    // Destroyed in the reverse order: the windows, the program, then the
+    // host, which stops and joins the worker threads.
     QtHost host;
     host.useRealSpeech(QCoreApplication::applicationDirPath());
     std::unique_ptr<Program> program;
@@ -36,6 +72,7 @@ int main(int argc, char** argv)
     MapWindow map(*program->MapForm1, host.dispatch(), &window);
     map.show();
     window.show();
-    const int status = QApplication::exec();
-    return status;
+    // A desktop session or `kill` ending the program closes it as the close box does.
+    TerminationSignals::install([&window, &host] { closeAsTheCloseBox(window, host.dispatch()); });
+    return QApplication::exec();
 }

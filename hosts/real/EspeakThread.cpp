@@ -2,6 +2,7 @@
 
 #include "hosts/real/ChildProcessThread.h"
 #include "hosts/real/WaveFile.h"
+#include "hosts/real/WorkerThreads.h"
 
 #include <espeak-ng/speak_lib.h>
 
@@ -23,10 +24,25 @@ int collect(short* wav, int count, espeak_EVENT* events)
 
 }  // namespace
 
+EspeakThread*& EspeakThread::pointer()
+{
+    static EspeakThread* thread = nullptr;
+    return thread;
+}
+
 EspeakThread& EspeakThread::instance()
 {
-    static EspeakThread* thread = new EspeakThread;
-    return *thread;
+    if (!pointer())
+        pointer() = new EspeakThread;
+    return *pointer();
+}
+
+void EspeakThread::stop()
+{
+    // Kept after its thread has ended: calls made later queue on its
+    // worker and are never run.
+    if (EspeakThread* thread = pointer())
+        WorkerThreads::quitAndJoin(thread->m_thread);
 }
 
 EspeakThread::EspeakThread() : m_worker(new QObject)

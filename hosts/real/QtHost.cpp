@@ -3,6 +3,7 @@
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
 #include "hosts/real/SilentMediaDevice.h"
+#include "hosts/real/WorkerThreads.h"
 
 #include <QFileDialog>
 
@@ -20,7 +21,12 @@ QtHost::QtHost()
 {
 }
 
-QtHost::~QtHost() = default;
+QtHost::~QtHost()
+{
+    // The program's windows and their players are gone: the threads that
+    // served them end now, while the application still runs.
+    WorkerThreads::stopAll();
+}
 
 void QtHost::reportError(const QString& message)
 {
