@@ -63,7 +63,10 @@ bool EspeakThread::start()
             // Synthesis gives way to the GUI thread's timers (the ordinary
             // scheduler ignores thread priorities; a nice value it heeds).
             setpriority(PRIO_PROCESS, gettid(), kSynthesisNice);
-            rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+            // Without the flag the library ends the whole program when its
+            // data cannot be read; a speech engine that cannot start only
+            // leaves its voices out.
+            rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
             if (rate > 0)
                 espeak_SetSynthCallback(collect);
         },
