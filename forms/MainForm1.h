@@ -368,6 +368,11 @@ public:
     // forms/MainForm1.cpp: the window's start and end
     void FormShow();
     void FormClose();
+    // The station a first start shows, when the settings name none or one
+    // the database does not hold.
+    static inline const QString kFirstLine = QStringLiteral("銀座線");
+    static inline const QString kFirstStation = QStringLiteral("渋谷");
+    bool stationExists(const QString& line, const QString& station);
 
     // scene/StationMove.cpp: the station move
     void Button0Click(Control* sender);
@@ -460,6 +465,7 @@ public:
 private:
     // forms/MainForm1.cpp, forms/MainWindowDefinition.cpp
     void wireHandlers();
+    void chooseFirstStation();
     std::unique_ptr<MediaDevice> mediaDevice(const QString& playerName);
     void defineWindow();
     // scene/StationMove.cpp, scene/Platforms.cpp
