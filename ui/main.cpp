@@ -1,6 +1,7 @@
 // quorel: the platform simulator.
 
 #include "forms/Program.h"
+#include "forms/ProductInfo.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
+    // No application display name: Qt would append it to every window's
+    // caption, and each window's caption stands alone.
     QApplication::setApplicationVersion(QStringLiteral(QUOREL_VERSION));
     installFontSubstitutes();
     QApplication::setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
@@ -56,12 +58,13 @@ int main(int argc, char** argv)
     // Destroyed in the reverse order: the windows, the program, then the
     // host, which stops and joins the worker threads.
     QtHost host;
+    host.setTitle(product::kTitle);
     host.useRealSpeech(QCoreApplication::applicationDirPath());
     std::unique_ptr<Program> program;
     try {
         program = std::make_unique<Program>(host, QCoreApplication::applicationDirPath());
     } catch (const Failure& failure) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), failure.message());
+        QMessageBox::critical(nullptr, product::kTitle, failure.message());
         return 1;
     }
     MainWindow window(*program);
