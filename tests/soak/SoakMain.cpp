@@ -512,8 +512,11 @@ void Run::endVisit(qint64 t)
                 if (it != v->end())
                     next = std::min(next, *it);
             }
-            const qint64 halts = qint64(std::lower_bound(ev.halt.begin(), ev.halt.end(), next)
-                                        - std::upper_bound(ev.halt.begin(), ev.halt.end(), a));
+            // A halt in the very millisecond of the move that ends the visit
+            // came before the move: it is this train's.
+            const auto until = next == t ? std::upper_bound(ev.halt.begin(), ev.halt.end(), next)
+                                         : std::lower_bound(ev.halt.begin(), ev.halt.end(), next);
+            const qint64 halts = qint64(until - std::upper_bound(ev.halt.begin(), ev.halt.end(), a));
             haltsMatched += halts;
             if (halts == 0 && next == t && t - a < kLongestRunIn) {
                 ++on(a).haltsCut;
