@@ -14,7 +14,7 @@
 #include "core/PlatformAcoustics.h"
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

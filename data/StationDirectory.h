@@ -1,4 +1,6 @@
 #pragma once
+// The station directory, as data/network/directory.tsv gives it (compiled into
+// the program): the line groups of the pop-up menu and their station picks.
 
 #include <span>
 #include <string_view>
@@ -33,6 +35,3 @@ std::span<const DirectoryEntry* const> directoryEntries();
 
 // The entry with the item name (e.g. "SN_EE28"), or nullptr.
 const DirectoryEntry* findDirectoryEntry(std::string_view itemName);
-
-// The group with the name (e.g. "SN_Y"), or nullptr.
-const DirectoryGroup* findDirectoryGroup(std::string_view groupName);

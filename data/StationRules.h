@@ -13,44 +13,45 @@ struct SpecialRule {
     enum class Item { Rail03, Info03, Info05, Info06, Info07 };
 
     struct TrainQuery {
-        int slot;
-        const char* line;  // ROSEN_J, or "both" for the 南北線 and 三田線 trains together
+        int slot = 0;
+        const char* line = nullptr;  // ROSEN_J, or "both" for the 南北線 and 三田線 trains together
     };
     struct RailColor {
-        int slot;
-        int color;
+        int slot = 0;
+        int color = 0;
     };
     struct Neighbour {
         const char* japanese = nullptr;  // caption with its arrow
         const char* latin = nullptr;
     };
     struct Panel {
-        int slot;
-        const char* lineNames;    // nullptr keeps the item
-        const char* direction;
-        const char* trackNumber;
-        int ring;                 // -1 keeps the ring
+        int slot = 0;
+        const char* lineNames = nullptr;    // nullptr keeps the item
+        const char* direction = nullptr;
+        const char* trackNumber = nullptr;
+        int ring = -1;                      // -1 keeps the ring
     };
     struct Visibility {
-        Item item;
-        bool shown;
+        Item item = Item::Rail03;
+        bool shown = false;
     };
     struct Direction {
-        int slot;
-        bool leftToRight;
+        int slot = 0;
+        bool leftToRight = false;
     };
 
-    int number;
-    std::vector<const char*> stations;  // empty: any station
-    std::vector<const char*> lines;
-    std::vector<TrainQuery> trainQueries;
-    std::vector<RailColor> rails;
-    const char* plate;  // caption of the station name, nullptr keeps it
-    Neighbour left;
-    Neighbour right;
-    std::vector<Panel> panels;
-    std::vector<Visibility> visibility;
-    std::vector<Direction> directions;
+    // A field left out of a rule keeps what the station row gives.
+    int number = 0;
+    std::vector<const char*> stations = {};  // empty: any station
+    std::vector<const char*> lines = {};
+    std::vector<TrainQuery> trainQueries = {};
+    std::vector<RailColor> rails = {};
+    const char* plate = nullptr;  // caption of the station name, nullptr keeps it
+    Neighbour left = {};
+    Neighbour right = {};
+    std::vector<Panel> panels = {};
+    std::vector<Visibility> visibility = {};
+    std::vector<Direction> directions = {};
 
     // Byte-for-byte comparison, leading ideographic spaces included.
     bool applies(const QString& station, const QString& line) const;

@@ -3,6 +3,7 @@
 #include "core/Host.h"
 #include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
+#include "forms/MapForm1.h"
 #include "forms/VoiceForm1.h"
 
 void ProgressBarControl::setPosition(int position)
@@ -81,9 +82,10 @@ void TMainForm1::wireHandlers()
     P06.onClick = [this] { P06Click(); };
     S01.onClick = [this] { S01Click(); };
     S02.onClick = [this] { S02Click(); };
-    S06.onClick = [this] { S06Click(); };
+    S08.onClick = [this] { S08Click(); };
     S04.onClick = [this] { S04Click(); };
     S05.onClick = [this] { S05Click(); };
+    S07.onClick = [this] { S07Click(); };
     Button1.onClick = [this] { Button1Click(&Button1); };
     Button2.onClick = [this] { Button2Click(&Button2); };
     // Both players of a slot report their ends to the slot's handler.
@@ -106,6 +108,7 @@ std::unique_ptr<MediaDevice> TMainForm1::mediaDevice(const QString& playerName)
 void TMainForm1::FormShow()
 {
     speechSetUp();
+    startClock();
 
     data().Query0.open();
     {
@@ -113,10 +116,42 @@ void TMainForm1::FormShow()
         currentLine = ini.readString(kSettingsSection, QStringLiteral("NOW_ROSEN"), currentLine);
         currentStation = ini.readString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
         S01.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S01"), S01.checked()));
-        S06.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S06"), S06.checked()));
+        S08.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S08"), S08.checked()));
     }
-    m_host.speech().setPlaceAcoustics(S06.checked());
+    m_host.speech().setPlaceAcoustics(S08.checked());
+    // A first start, or a stored station the database no longer holds,
+    // shows a station rather than an empty scene, and the route map in
+    // front of it to pick another.
+    const bool firstStart = !stationExists(currentLine, currentStation);
+    if (firstStart)
+        chooseFirstStation();
     Button0Click(nullptr);
+    if (firstStart && m_forms.MapForm1)
+        m_forms.MapForm1->Show();
+}
+
+bool TMainForm1::stationExists(const QString& line, const QString& station)
+{
+    Query query(QStringLiteral("QueryFirst"), data().database, QString());
+    query.setSql(QStringLiteral("SELECT EKI_J FROM station WHERE ROSEN_J=? AND EKI_J=?"), {line, station});
+    query.open();
+    return !query.isEmpty();
+}
+
+void TMainForm1::chooseFirstStation()
+{
+    if (stationExists(kFirstLine, kFirstStation)) {
+        currentLine = kFirstLine;
+        currentStation = kFirstStation;
+        return;
+    }
+    // A database without it: its first station.
+    Query& rows = data().Query0;
+    if (rows.isEmpty())
+        return;
+    rows.first();
+    currentLine = rows.fieldAsString(QStringLiteral("ROSEN_J"));
+    currentStation = rows.fieldAsString(QStringLiteral("EKI_J"));
 }
 
 void TMainForm1::FormClose()
@@ -131,7 +166,7 @@ void TMainForm1::FormClose()
     ini.writeString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
     ini.writeBool(kSettingsSection, QStringLiteral("S01"), S01.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("S02"), S02.checked());
-    ini.writeBool(kSettingsSection, QStringLiteral("S06"), S06.checked());
+    ini.writeBool(kSettingsSection, QStringLiteral("S08"), S08.checked());
     if (S02.enabled() && VoiceForm1) {
         const int selected = VoiceForm1->ComboBox1.itemIndex();
         ini.writeInteger(kSettingsSection, QStringLiteral("VOICE"),
@@ -139,4 +174,9 @@ void TMainForm1::FormClose()
     }
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_J"), S04.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_E"), S05.checked());
+    // The clock is written once it was ever Tokyo's: a file that never
+    // chose it stays as it was.
+    const bool tokyo = m_host.scheduler().clockZone() == ClockZone::Tokyo;
+    if (tokyo || !ini.readString(kSettingsSection, kTokyoTimeKey, QString()).isNull())
+        ini.writeBool(kSettingsSection, kTokyoTimeKey, tokyo);
 }

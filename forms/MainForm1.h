@@ -12,8 +12,10 @@
 #include "core/MediaPlayerControl.h"
 #include "core/MenuItemControl.h"
 #include "core/PictureControl.h"
+#include "core/ServiceCalendar.h"
 #include "core/TimerControl.h"
 #include "forms/SceneConstants.h"
+#include "forms/TimeTexts.h"
 
 #include <QImage>
 #include <QStringList>
@@ -138,6 +140,15 @@ public:
     QString lineText;  // the station move's timetable line under construction
     SettingsLocation settings;
     QString albumFolder;  // the photo album's folder of the station shown
+    // The timetable in use (which station database is open), and whether it
+    // follows the program's service day: the program does, the probe with
+    // a date does, other runs keep the weekday timetable.
+    calendar::DayType timetableDay = calendar::DayType::Weekday;
+    bool followsCalendar = false;
+    // The program's time at the start (quorel --at), applied by startClock:
+    // a time of day, and a date or none for today's.
+    QDate requestedStartDate;
+    QTime requestedStartTime;
 
     ControlSet controls{QStringLiteral("MainForm1")};
 
@@ -305,10 +316,12 @@ public:
     MenuItemControl S01{controls, QStringLiteral("S01"), &PopupMenu3, QStringLiteral("[発着音]を鳴らす"), true};
     MenuItemControl S02{controls, QStringLiteral("S02"), &PopupMenu3, QStringLiteral("[ホームアナウンス]を流す"), true};
     // The platform's acoustics on sounds and announcements; off: the dry sound.
-    MenuItemControl S06{controls, QStringLiteral("S06"), &PopupMenu3, QStringLiteral("[ホームの響き]を付ける"), true};
+    MenuItemControl S08{controls, QStringLiteral("S08"), &PopupMenu3, QStringLiteral("[ホームの響き]を付ける"), true};
     MenuItemControl S03{controls, QStringLiteral("S03"), &PopupMenu3, QStringLiteral("-")};
     MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3, QStringLiteral("日本語[Japanese]"), true};
     MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral("英語[English]")};
+    MenuItemControl S06{controls, QStringLiteral("S06"), &PopupMenu3, QStringLiteral("-")};
+    MenuItemControl S07{controls, QStringLiteral("S07"), &PopupMenu3, timetext::text(timetext::kMenuItem)};
 
     // the photo album's menu; P04 carries the two sort orders
     Control PopupMenu2{controls, QStringLiteral("PopupMenu2"), ControlKind::Menu, Properties()};
@@ -370,6 +383,11 @@ public:
     // forms/MainForm1.cpp: the window's start and end
     void FormShow();
     void FormClose();
+    // The station a first start shows, when the settings name none or one
+    // the database does not hold.
+    static inline const QString kFirstLine = QStringLiteral("銀座線");
+    static inline const QString kFirstStation = QStringLiteral("渋谷");
+    bool stationExists(const QString& line, const QString& station);
 
     // scene/StationMove.cpp: the station move
     void Button0Click(Control* sender);
@@ -396,6 +414,8 @@ public:
     void Train03tTimer();
     void Train04tTimer();
     int stopPoint(int slot);  // rest position of the slot's train, from the current widths
+    // A train is on the slot, still, at its rest position: what a departure needs.
+    bool trainStands(int slot);
     // operation/Doors.cpp: the doors of slots 2 and 4
     void Door02tTimer();
     void Door04tTimer();
@@ -403,6 +423,25 @@ public:
     void clearDoorStrip(PictureControl& strip);
     // operation/InterruptProcessing.cpp
     void Button2Click(Control* sender);
+
+    // operation/ServiceDay.cpp: the program's time and the day's timetable
+    QDateTime programTime() const;             // date and time as the clock reads them
+    QDate serviceDate() const;                 // the service day they belong to (03:00 to 03:00)
+    calendar::DayType serviceDayType() const;  // the timetable that day runs
+    void startClock();                         // at the start: the stored clock zone, the day's timetable
+    void useTimetable(calendar::DayType day);  // opens the day's station database; raises DatabaseError
+    bool followServiceDay();                   // the service day's timetable in use; true when it changed
+                                               // (a database that cannot be opened is told, not raised)
+    void showProgramTime();                    // the title and the clock's face after the time
+    // operation/TimeShift.cpp: the time dialog (時刻を指定…)
+    void S07Click();
+    void setProgramTime(const QDate& date, const QTime& time, ClockZone zone);
+    void backToRealClock(ClockZone zone);
+    void timeMoved();  // the program's time jumped: the day's timetable and a station move
+    // Reads "YYYY-MM-DD HH:MM[:SS]" or "HH:MM[:SS]" into date (null when
+    // not given) and time; false for anything else.
+    static bool parseStartTime(const QString& text, QDate& date, QTime& time);
+    static inline const QString kTimeDialog = QStringLiteral("TimeDialog");  // the dialog, as showModal names it
 
     // sound/Announcements.cpp
     void Voice1Click();
@@ -414,7 +453,7 @@ public:
     void FadeButton1Click();
     void S01Click();
     void S02Click();
-    void S06Click();
+    void S08Click();
     void S04Click();
     void S05Click();
     // sound/SoundEffects.cpp: platform sounds
@@ -457,15 +496,21 @@ public:
 
     // The settings file's section of the window's settings.
     static inline const QString kSettingsSection = QStringLiteral("SET");
+    // The clock zone stored in the settings: Tokyo time or the computer's own.
+    static inline const QString kTokyoTimeKey = QStringLiteral("TOKYO_TIME");
+    static ClockZone storedClockZone(const SettingsLocation& settings);
 
 private:
     // forms/MainForm1.cpp, forms/MainWindowDefinition.cpp
     void wireHandlers();
+    void chooseFirstStation();
     std::unique_ptr<MediaDevice> mediaDevice(const QString& playerName);
     void defineWindow();
     // scene/StationMove.cpp, scene/Platforms.cpp
     void stepProgress();
     int segmentPicture(int digit);
+    // operation/ServiceDay.cpp
+    std::array<bool, 2> m_timetableFailed{};  // a day's database that could not be opened, not tried again
     // operation/ClockTick.cpp
     void minuteProcessing(int hour, int minute);
     void selectTrain(int slot);
@@ -484,7 +529,7 @@ private:
         QVector<int> positions;
     };
     std::array<DoorPositions, 4> m_doorPositions;
-    void drawDoorFrame(int slot, int frame, int x);
+    void drawDoorFrames(int slot, const QVector<int>& positions, int frame);
     void startOpening(int slot);
     void startClosing(int slot);
     void drawOpen(int slot);

@@ -38,12 +38,9 @@ Control* TMapForm1::marker(const QString& name) const
 
 Control* TMapForm1::markerAt(int x, int y) const
 {
-    for (auto it = m_markers.rbegin(); it != m_markers.rend(); ++it) {
-        const Control& m = **it;
-        if (m.visible() && x >= m.left() && x < m.left() + m.width() && y >= m.top() && y < m.top() + m.height())
-            return it->get();
-    }
-    return nullptr;
+    // The controls stand where the marker table puts them, lowest first.
+    const MapMarker* hit = mapMarkerAt(x, y);
+    return hit ? marker(QString::fromLatin1(hit->name)) : nullptr;
 }
 
 void TMapForm1::Show()

@@ -36,7 +36,8 @@ public:
     // overlap, the later one receives the press.
     const std::vector<std::unique_ptr<Control>>& markers() const { return m_markers; }
     Control* marker(const QString& name) const;
-    // The marker a press at a picture point reaches: the uppermost containing it.
+    // The marker a press at a picture point reaches: the uppermost containing
+    // it, as the marker table says (mapMarkerAt).
     Control* markerAt(int x, int y) const;
 
     // ---- the window ----

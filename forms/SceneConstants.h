@@ -30,3 +30,7 @@ inline constexpr int platformOfSlot(int slot)
 {
     return slot <= 2 ? 1 : 2;
 }
+// The clock's face: green on the program's own time, violet while the user
+// has moved it.
+inline constexpr int kClockFace = 32768;           // RGB(0, 128, 0)
+inline constexpr int kShiftedClockFace = 11151450; // RGB(90, 40, 170)

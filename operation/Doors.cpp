@@ -125,11 +125,19 @@ QVector<int> TMainForm1::doorPositions(int slot)
     return positions;
 }
 
-void TMainForm1::drawDoorFrame(int slot, int frame, int x)
+void TMainForm1::drawDoorFrames(int slot, const QVector<int>& positions, int frame)
 {
-    QPainter painter(&doorStrip(slot)->canvas());
+    if (positions.isEmpty())
+        return;
+    QImage& canvas = doorStrip(slot)->canvas();
+    const QImage& picture = doorFrames(slot)[frame];
+    QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, 0, doorFrames(slot)[frame]);
+    for (int x : positions) {
+        // A door beyond the strip draws nothing: skip it rather than clip it.
+        if (x + picture.width() > 0 && x < canvas.width())
+            painter.drawImage(x, 0, picture);
+    }
 }
 
 void TMainForm1::startOpening(int slot)
@@ -151,13 +159,8 @@ void TMainForm1::drawOpen(int slot)
 {
     PictureControl& strip = *doorStrip(slot);
     strip.setLeft(trainPicture(slot).left());
-    const QVector<int> positions = doorPositions(slot);
     strip.setCutout(false);
-    const int frameWidth = doorFrames(slot)[10].width();
-    for (int x : positions) {
-        if (x + frameWidth > 0 && x < strip.canvas().width())
-            drawDoorFrame(slot, 10, x);
-    }
+    drawDoorFrames(slot, doorPositions(slot), 10);
     strip.pictureChanged();
     strip.setCutout(true);
 }
@@ -176,16 +179,7 @@ void TMainForm1::doorTick(int slot)
     // One painter for all doors of the tick; the last closing step wipes the
     // whole strip once, whatever the doors drew before.
     if (!positions.isEmpty() && frame != kNothing && (timer.tag() == 0 || timer.tag() == 1)) {
-        {
-            QPainter painter(&strip.canvas());
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            const QImage& picture = doorFrames(slot)[frame];
-            for (int x : positions) {
-                // A door beyond the strip draws nothing: skip it rather than clip it.
-                if (x + picture.width() > 0 && x < strip.canvas().width())
-                    painter.drawImage(x, 0, picture);
-            }
-        }
+        drawDoorFrames(slot, positions, frame);
         if (last) {
             timer.setEnabled(false);
             if (closing) {

@@ -2,7 +2,7 @@
 // prints its state as one JSON object.
 //
 //   quorel-probe --program-folder DIR [--line L] [--station S] --at HH:MM:SS
-//                [--advance SECONDS] [--seed N] [--speech-out DIR]
+//                [--date YYYY-MM-DD] [--advance SECONDS] [--seed N] [--speech-out DIR]
 //   quorel-probe [--program-folder DIR] --pronounce VOICE   (texts on standard input)
 
 #include "core/IniFile.h"
@@ -12,7 +12,7 @@
 #include "hosts/recording/RecordingHost.h"
 #include "core/Failure.h"
 #include "hosts/real/RealSpeechEngine.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 #include "core/LoudspeakerZones.h"
 
 #include <QCommandLineParser>
@@ -144,6 +144,9 @@ int main(int argc, char** argv)
     const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("Current line (overrides NOW_ROSEN)."), QStringLiteral("L"));
     const QCommandLineOption stationOption(QStringLiteral("station"), QStringLiteral("Current station (overrides NOW_EKI)."), QStringLiteral("S"));
     const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Local time when the window is shown."), QStringLiteral("HH:MM:SS"));
+    const QCommandLineOption dateOption(QStringLiteral("date"),
+                                        QStringLiteral("Date of --at: the day's timetable follows the calendar and the service day."),
+                                        QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption advanceOption(QStringLiteral("advance"), QStringLiteral("Seconds to run afterwards."), QStringLiteral("SECONDS"), QStringLiteral("0"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the pseudo-random generator."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption speechOutOption(QStringLiteral("speech-out"),
@@ -154,8 +157,8 @@ int main(int argc, char** argv)
         QStringLiteral("Read texts from standard input and print, for each, what the voice of the language "
                        "(1041, 1033, 2057) says: Japanese in katakana, English as phones."),
         QStringLiteral("VOICE"));
-    parser.addOptions({folderOption, lineOption, stationOption, atOption, advanceOption, seedOption, speechOutOption,
-                       pronounceOption});
+    parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption,
+                       speechOutOption, pronounceOption});
     parser.process(app);
 
     if (parser.isSet(pronounceOption))
@@ -170,6 +173,12 @@ int main(int argc, char** argv)
     const QTime at = QTime::fromString(parser.value(atOption), QStringLiteral("HH:mm:ss"));
     if (!at.isValid())
         return usage(QStringLiteral("--at wants HH:MM:SS"));
+    QDate date = VirtualScheduler::kUndatedDay;
+    if (parser.isSet(dateOption)) {
+        date = QDate::fromString(parser.value(dateOption), QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return usage(QStringLiteral("--date wants YYYY-MM-DD"));
+    }
     bool ok = false;
     const double advance = parser.value(advanceOption).toDouble(&ok);
     // A year of simulated time is more than any run needs; nan, inf and the
@@ -182,7 +191,10 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("--seed wants a whole number"));
     const QString folder = QDir(parser.value(folderOption)).absolutePath();
 
-    RecordingHost host(at.msecsSinceStartOfDay(), seed);
+    // --at and --date are read on the program's clock: Tokyo's when its
+    // settings keep Tokyo time, else simulated local time.
+    const ClockZone zone = TMainForm1::storedClockZone(SettingsLocation::forProgramFolder(folder));
+    RecordingHost host(QDateTime(date, at, zone == ClockZone::Tokyo ? tokyoTimeZone() : QTimeZone::utc()), seed);
     host.programFolder = folder;
     std::unique_ptr<SpeechOut> speechOut;
     if (parser.isSet(speechOutOption))
@@ -218,6 +230,8 @@ int main(int argc, char** argv)
         program->MainForm1->settings = SettingsLocation::at(copy);
     }
 
+    // Without a date the probe keeps the weekday timetable, as it always has.
+    program->MainForm1->followsCalendar = parser.isSet(dateOption);
     program->show();
     host.virtualTime().advance(qint64(advance * 1000));
     if (speechOut)

@@ -11,7 +11,7 @@ QString TMainForm1::soundFile(const QString& file) const
 {
     // Without the platform's acoustics a sound plays its dry copy, where
     // the generator made one (Sound/Dry/, by the same name).
-    if (!S06.checked()) {
+    if (!S08.checked()) {
         const QFileInfo sound(programFolder + file);
         const QString dry = sound.path() + QStringLiteral("/Dry/") + sound.fileName();
         if (QFileInfo(dry).isFile())

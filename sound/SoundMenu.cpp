@@ -25,10 +25,10 @@ void TMainForm1::S02Click()
 
 // Like the other switches, for what sounds from now on: the sounds playing
 // and the announcements already rendered keep theirs.
-void TMainForm1::S06Click()
+void TMainForm1::S08Click()
 {
-    S06.setChecked(!S06.checked());
-    m_host.speech().setPlaceAcoustics(S06.checked());
+    S08.setChecked(!S08.checked());
+    m_host.speech().setPlaceAcoustics(S08.checked());
 }
 
 namespace {

@@ -2,10 +2,9 @@
 """Import the public station and timetable tables into data/network/.
 
 Reads the CSV files of the public subway data (default folder ../shared/data,
-or the folder given with --source), the station directory in
-data/StationDirectory.cpp and the hand-kept tables of data/network/
-(lines.tsv, layouts.tsv, kinds.tsv, transfer_lines.tsv, fleet.tsv, spoken_names.tsv),
-and writes:
+or the folder given with --source) and the hand-kept tables of data/network/
+(directory.tsv, lines.tsv, layouts.tsv, kinds.tsv, transfer_lines.tsv,
+other_railways.tsv, fleet.tsv, spoken_names.tsv), and writes:
 
   data/network/stations.tsv                 names, numbers, addresses, transfers
   data/network/timetables/<FILE>.<day>.txt  timetable fields and terminal codes
@@ -13,7 +12,9 @@ and writes:
   data/network/readings.tsv                 the readings of the names for speech
 
 The output is sorted and free of time stamps, so a second run over the same
-input gives the same bytes. Standard library only.
+input gives the same bytes. With --network DIR it reads and writes the tables
+of DIR instead (the import test runs it on a scratch copy). Standard library
+only.
 """
 
 import argparse
@@ -26,7 +27,6 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 NET = ROOT / "data" / "network"
-DIRECTORY_SOURCE = ROOT / "data" / "StationDirectory.cpp"
 DAY_TYPES = (("Weekday", "weekday", "平日"), ("SaturdayHoliday", "holiday", "土休日"))
 IDEOGRAPHIC_SPACE = "\u3000"
 LOCAL_KIND = "普通"
@@ -52,14 +52,26 @@ def fail(message):
 
 
 def read_table(path):
-    """Rows of a tab-separated table; '#' lines are comments."""
+    """Rows of a tab-separated table as dicts by column name, the names taken
+    from its first comment line that holds a tab ("#NAME\tNAME..."); other
+    '#' lines are comments. The same layout the program's reader takes."""
+    if not path.is_file():
+        fail(f"cannot read {path}")
+    header = None
     rows = []
     with open(path, encoding="utf-8") as f:
-        for raw in f:
+        for number, raw in enumerate(f, 1):
             line = raw.rstrip("\n")
-            if not line or line.startswith("#"):
+            if line.startswith("#"):
+                if header is None and "\t" in line:
+                    header = line[1:].split("\t")
                 continue
-            rows.append(line.split("\t"))
+            if not line:
+                continue
+            cells = line.split("\t")
+            if header is None or len(cells) != len(header):
+                fail(f"{path.name}: line {number} does not match the column names: {line!r}")
+            rows.append(dict(zip(header, cells)))
     return rows
 
 
@@ -68,13 +80,11 @@ def read_csv(source, name):
         return list(csv.DictReader(f))
 
 
-def read_directory():
-    """(item, caption, line, station) of every station pick, in menu order."""
-    text = DIRECTORY_SOURCE.read_text(encoding="utf-8")
-    entries = re.findall(r'\{"(SN_\w+)", "([^"]*)", "([^"]*)", "([^"]*)"\}', text)
-    entries = [e for e in entries if e[2]]
+def read_directory(folder):
+    """The station picks of directory.tsv in menu order; group rows and separators left out."""
+    entries = [r for r in read_table(folder / "directory.tsv") if r["ITEM"] and r["ROSEN_J"]]
     if len(entries) != 288:
-        fail(f"expected 288 directory entries in {DIRECTORY_SOURCE}, found {len(entries)}")
+        fail(f"expected 288 station entries in directory.tsv, found {len(entries)}")
     return entries
 
 
@@ -106,20 +116,24 @@ def distance_m(a, b):
 
 
 class Line:
-    def __init__(self, row):
-        self.rosen_j, self.rosen_e, color, self.file, self.family, sources = row
-        self.color = int(color)
-        self.sources = sources.split(",")
+    def __init__(self, rec):
+        self.rosen_j = rec["ROSEN_J"]
+        self.file = rec["FILE"]
+        self.family = rec["FAMILY"]
+        self.sources = rec["SOURCES"].split(",")
         self.rows = []  # Row objects in stored order
 
 
 class Row:
     def __init__(self, entry, line):
-        self.item, self.caption, _, self.eki_j = entry
+        self.item = entry["ITEM"]
+        self.caption = entry["CAPTION"]
+        self.eki_j = entry["EKI_J"]
         self.line = line
         self.index = len(line.rows)
         self.layout = None
         self.src = []  # station numbers of the timetable data served by this row
+        self.terms = {}  # slot -> the Terms of its contents
 
     @property
     def key(self):
@@ -152,46 +166,39 @@ class Event:
 
 
 class Network:
-    def __init__(self, source):
+    def __init__(self, source, folder):
         self.source = source
+        self.folder = folder  # the network tables read and written
         self.lines = {}
-        for row in read_table(NET / "lines.tsv"):
-            line = Line(row)
+        for rec in read_table(folder / "lines.tsv"):
+            line = Line(rec)
             self.lines[line.rosen_j] = line
         self.rows = []
-        for entry in read_directory():
-            line = self.lines.get(entry[2])
+        for entry in read_directory(folder):
+            line = self.lines.get(entry["ROSEN_J"])
             if line is None:
-                fail(f"line {entry[2]} of {entry[0]} is missing from lines.tsv")
+                fail(f"line {entry['ROSEN_J']} of {entry['ITEM']} is missing from lines.tsv")
             row = Row(entry, line)
             line.rows.append(row)
             self.rows.append(row)
         self.by_key = {r.key: r for r in self.rows}
         self.read_layouts()
-        self.kind_codes = {k: c for k, c in read_table(NET / "kinds.tsv")}
+        self.kind_codes = {r["KIND"]: r["CODE"] for r in read_table(folder / "kinds.tsv")}
+        self.codes = {}  # family -> destination -> code, once both days' trains are known
         self.read_source()
 
     def read_layouts(self):
-        header = None
-        with open(NET / "layouts.tsv", encoding="utf-8") as f:
-            for raw in f:
-                line = raw.rstrip("\n")
-                if line.startswith("#ROSEN_J"):
-                    header = line[1:].split("\t")
-                    continue
-                if not line or line.startswith("#"):
-                    continue
-                cells = line.split("\t")
-                if header is None or len(cells) != len(header):
-                    fail(f"layouts.tsv: bad line {line!r}")
-                rec = dict(zip(header, cells))
-                row = self.by_key.get((rec["ROSEN_J"], rec["EKI_J"]))
-                if row is None:
-                    fail(f"layouts.tsv: no directory entry for {rec['ROSEN_J']} {rec['EKI_J']!r}")
-                if rec["HOME"] not in LAYOUT_FLAGS:
-                    fail(f"layouts.tsv: unknown layout code {rec['HOME']} at {row.key}")
-                row.layout = rec
-                row.src = rec["SRC"].split(",")
+        for rec in read_table(self.folder / "layouts.tsv"):
+            row = self.by_key.get((rec["ROSEN_J"], rec["EKI_J"]))
+            if row is None:
+                fail(f"layouts.tsv: no directory entry for {rec['ROSEN_J']} {rec['EKI_J']!r}")
+            if rec["HOME"] not in LAYOUT_FLAGS:
+                fail(f"layouts.tsv: unknown layout code {rec['HOME']} at {row.key}")
+            row.layout = rec
+            row.src = rec["SRC"].split(",")
+            for slot in range(1, 5):
+                terms = rec[f"SLOT{slot}"]
+                row.terms[slot] = [] if terms in ("", "-") else [Term(t, row) for t in terms.split(",")]
         missing = [r.key for r in self.rows if r.layout is None]
         if missing:
             fail(f"layouts.tsv lacks {len(missing)} rows, first {missing[0]}")
@@ -371,10 +378,7 @@ class Term:
 
 
 def slot_terms(row, slot):
-    terms = row.layout[f"SLOT{slot}"]
-    if terms in ("", "-"):
-        return []
-    return [Term(t, row) for t in terms.split(",")]
+    return row.terms[slot]
 
 
 def format_hour(minutes):
@@ -388,33 +392,33 @@ class Field:
         self.moved = []   # (shown time, real time, real slot, dest, kind) of departures moved here
 
 
-def other_railway_services(day):
+def other_railway_services(folder, day):
     """Departures of the other railways' own tracks, from their service patterns:
     {(ROSEN_J, EKI_J, slot): [(minutes, destination, kind)]}."""
     label = next(short for long, short, _ in DAY_TYPES if long == day)
     services = {}
-    for line, station, slot, which, first, last, headways, destinations in read_table(NET / "other_railways.tsv"):
-        if which != label:
+    for rec in read_table(folder / "other_railways.tsv"):
+        if rec["DAY"] != label:
             continue
         bands = []
-        for band in headways.split():
+        for band in rec["HEADWAYS"].split():
             hour, minutes = band.split(":")
             bands.append((to_minutes(f"{hour}:00"), int(minutes)))
         bands.sort()
-        turns = [d.split(":") if ":" in d else (d, LOCAL_KIND) for d in destinations.split(",")]
+        turns = [d.split(":") if ":" in d else (d, LOCAL_KIND) for d in rec["DESTINATIONS"].split(",")]
         times = []
-        t, end = to_minutes(first), to_minutes(last)
+        t, end = to_minutes(rec["FIRST"]), to_minutes(rec["LAST"])
         while t <= end:
             times.append(t)
             headway = next((m for start, m in reversed(bands) if start <= t), bands[0][1])
             t += headway
-        services[(line, station, int(slot))] = [(t, *turns[i % len(turns)]) for i, t in enumerate(times)]
+        services[(rec["ROSEN_J"], rec["EKI_J"], int(rec["SLOT"]))] = [(t, *turns[i % len(turns)]) for i, t in enumerate(times)]
     return services
 
 
 def build_fields(net, day):
     """Slot contents of every row: departures and passes."""
-    services = other_railway_services(day)
+    services = other_railway_services(net.folder, day)
     by_line_events = {}
     for line in net.lines.values():
         evs = defaultdict(list)
@@ -500,11 +504,11 @@ def assign_codes(net, fields_by_day):
     return tables
 
 
-def render_field(field, kind_codes, title):
+def render_field(field, codes, kind_codes, title):
     if not field.deps:
         return ""
     def code(dest, fam):
-        return _codes_cache[fam][dest]
+        return codes[fam][dest]
     dest_count = Counter((d, fam) for _, d, _, _, fam in field.deps)
     kinds = sorted({k for _, _, k, _, _ in field.deps if k != LOCAL_KIND},
                    key=lambda k: kind_codes.get(k, k))
@@ -558,15 +562,15 @@ def arrival_slot(row, side):
     return 0
 
 
-def terminals(net, fields, ends, codes):
+def terminals(net, fields, ends):
     """END, CYAKU1, HATU1, CYAKU2, HATU2 of every row."""
     # Which departures (train ids) each slot of each row carries.
     carried = {}
     for (key, slot), field in fields.items():
-        carried[(key, slot)] = [(_codes_cache[fam][d], train) for _, d, _, train, fam in field.deps]
+        carried[(key, slot)] = [(net.codes[fam][d], train) for _, d, _, train, fam in field.deps]
     result = {}
     for row in net.rows:
-        code = codes_of(net, row.key).get(row.eki_j.strip(IDEOGRAPHIC_SPACE))
+        code = net.codes[row.line.family].get(row.eki_j.strip(IDEOGRAPHIC_SPACE))
         rec = {"END": "", "CYAKU1": 0, "HATU1": 0, "CYAKU2": 0, "HATU2": 0}
         for side, offset, cy, ha in (("prev", -1, "CYAKU1", "HATU1"), ("next", 1, "CYAKU2", "HATU2")):
             n = row.index + offset
@@ -595,9 +599,6 @@ def terminals(net, fields, ends, codes):
     return result
 
 
-_codes_cache = {}
-
-
 # ----- one train per track at a time -----
 
 def terminal_minutes(net, fields, terms):
@@ -613,7 +614,7 @@ def terminal_minutes(net, fields, terms):
                 continue
             neighbour = row.line.rows[row.index + offset]
             for t, d, _, _, fam in fields[(neighbour.key, rec[cy])].deps:
-                if _codes_cache[fam][d] == rec["END"]:
+                if net.codes[fam][d] == rec["END"]:
                     taken[(row.key, rec[ha])].add((t + 1, t + 2))
     return taken
 
@@ -624,6 +625,10 @@ def spare_slots(row, slot):
     mine = {(t.line, t.station, t.direction) for t in slot_terms(row, slot) if t.what != "pass"}
     return [s for s in range(1, 5) if s != slot and s in flags and slot in flags and flags[s] == flags[slot]
             and mine & {(t.line, t.station, t.direction) for t in slot_terms(row, s) if t.what != "pass"}]
+
+
+# The minutes a clashing departure tries, nearest first, a later one before an earlier one.
+SEARCH_SHIFTS = [0] + [sign * shift for shift in range(1, 120) for sign in (1, -1)]
 
 
 def place_row(row, fields, taken):
@@ -642,15 +647,15 @@ def place_row(row, fields, taken):
             deps.append((rt, rs, slot, dep))
         field.deps = []
         field.moved = []
+    tracks = {slot: [slot] + spare_slots(row, slot) for slot in range(1, 5)}
     changed = False
     for real_time, real_slot, was_slot, dep in sorted(deps, key=lambda e: (e[0], e[1], e[3][1:3])):
-        t = real_time
         def free(slot, minute):
-            return not occupied[slot] & {minute - 1, minute}
-        tracks = [real_slot] + spare_slots(row, real_slot)
+            return minute - 1 not in occupied[slot] and minute not in occupied[slot]
         choice = None
-        for minute in [t] + [t + sign * shift for shift in range(1, 120) for sign in (1, -1)]:
-            choice = next(((slot, minute) for slot in tracks if free(slot, minute)), None)
+        for shift in SEARCH_SHIFTS:
+            minute = real_time + shift
+            choice = next(((slot, minute) for slot in tracks[real_slot] if free(slot, minute)), None)
             if choice:
                 break
         slot, minute = choice
@@ -678,7 +683,7 @@ def one_train_per_track(net, fields, ends):
         deps = tuple(tuple(fields[(row.key, slot)].deps) for slot in range(1, 5))
         groups[(shown, deps) if shown else row.key].append(row)
     for _ in range(10):
-        terms = terminals(net, fields, ends, None)
+        terms = terminals(net, fields, ends)
         taken = terminal_minutes(net, fields, terms)
         changed = False
         for rows in groups.values():
@@ -731,12 +736,8 @@ def move_counts(net, fields):
     return counts
 
 
-def codes_of(net, key):
-    return _codes_cache[net.lines[key[0]].family]
-
-
 def write_timetables(net, day, label, fields, ends, out_dir, stats):
-    terms = terminals(net, fields, ends, None)
+    terms = terminals(net, fields, ends)
     for line in net.lines.values():
         out = [f"# {line.rosen_j} {label}: timetable fields of the station rows, in line order.",
                "# Written by tools/import_network.py from the public timetable data; do not edit.",
@@ -754,7 +755,7 @@ def write_timetables(net, day, label, fields, ends, out_dir, stats):
                 stats["departures"] += len(field.deps)
                 stats["passes"] += len(field.passes)
                 title = f"{row.eki_j.strip(IDEOGRAPHIC_SPACE)} {label} 時刻表{slot}"
-                text = render_field(field, net.kind_codes, title)
+                text = render_field(field, net.codes, net.kind_codes, title)
                 out.append(f"ZIKOKU{slot}:")
                 out.extend(text.split("\r\n") if text else [])
                 out.append(".")
@@ -774,8 +775,8 @@ def write_timetables(net, day, label, fields, ends, out_dir, stats):
 
 # ----- station facts -----
 
-def transfer_names():
-    return {name: (j, e) for name, j, e in read_table(NET / "transfer_lines.tsv")}
+def transfer_names(folder):
+    return {r["NAME"]: (r["J"], r["E"]) for r in read_table(folder / "transfer_lines.tsv")}
 
 
 def own_line_names(line):
@@ -792,7 +793,7 @@ def join_english(items):
 
 
 def station_facts(net):
-    tnames = transfer_names()
+    tnames = transfer_names(net.folder)
     infos = {r.key: net.station_info(r) for r in net.rows}
     out = []
     for row in net.rows:
@@ -833,10 +834,10 @@ def station_facts(net):
     return out
 
 
-def write_sounds():
-    fleet = read_table(NET / "fleet.tsv")
-    sounds = sorted({r[3] for r in fleet})
-    (NET / "sounds.txt").write_text(
+def write_sounds(folder):
+    fleet = read_table(folder / "fleet.tsv")
+    sounds = sorted({r["SOUND"] for r in fleet})
+    (folder / "sounds.txt").write_text(
         "# SOUND stems of the fleet (Sound/<stem>_s.wav and _r.wav); written by tools/import_network.py.\n"
         + "\n".join(sounds) + "\n", encoding="utf-8")
     return len(sounds)
@@ -888,17 +889,15 @@ def write_readings(net):
         name = row.eki_j.strip(IDEOGRAPHIC_SPACE)
         if s and s["station_kana"].strip():
             readings.setdefault(name, (said_reading(s["station_kana"]), row.eki_e))
-    hand = [r for r in read_table(NET / "spoken_names.tsv")]
+    hand = [(r["NAME"], r["KANA"], r["LATIN"]) for r in read_table(net.folder / "spoken_names.tsv")]
     for r in hand:
-        if len(r) != 3:
-            fail(f"spoken_names.tsv: three columns expected in {r}")
         if r[0] != "-":
             readings.pop(r[0], None)
-    with open(NET / "readings.tsv", "w", encoding="utf-8") as f:
+    with open(net.folder / "readings.tsv", "w", encoding="utf-8") as f:
         f.write("# Readings of the names the announcements say, for speech: the station rows'\n"
                 "# kana from the public data (as said: long vowels as ー) and the hand-kept\n"
                 "# names of spoken_names.tsv. Written by tools/import_network.py; do not edit.\n")
-        f.write("#NAME\tREADING\tLATIN\n")
+        f.write("#NAME\tKANA\tLATIN\n")
         for name in sorted(readings):
             kana, latin = readings[name]
             f.write(f"{name}\t{kana}\t{latin}\n")
@@ -911,13 +910,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--source", type=Path, default=ROOT.parent / "shared" / "data",
                         help="folder of the public CSV files")
+    parser.add_argument("--network", type=Path, default=NET,
+                        help="folder of the network tables to read and write (default data/network)")
     args = parser.parse_args()
     if not (args.source / "tokyo_subway_stop_times.csv").exists():
         fail(f"no timetable data in {args.source}")
-    net = Network(args.source)
+    net = Network(args.source, args.network)
 
     facts = station_facts(net)
-    with open(NET / "stations.tsv", "w", encoding="utf-8") as f:
+    with open(net.folder / "stations.tsv", "w", encoding="utf-8") as f:
         f.write("# Station facts per row, in directory order. Written by tools/import_network.py; do not edit.\n")
         f.write("#ROSEN_J\tEKI_J\tEKI_E\tSTA_NO\tADDRESS\tURL1\tRINSETU\tRENRAKU_J\tRENRAKU_E\n")
         for rec in facts:
@@ -926,8 +927,8 @@ def main():
     per_day = []
     for day, _, _ in DAY_TYPES:
         per_day.append(build_fields(net, day))
-    _codes_cache.update(assign_codes(net, [f for f, _ in per_day]))
-    out_dir = NET / "timetables"
+    net.codes = assign_codes(net, [f for f, _ in per_day])
+    out_dir = net.folder / "timetables"
     out_dir.mkdir(exist_ok=True)
     for (day, name, label), (fields, ends) in zip(DAY_TYPES, per_day):
         one_train_per_track(net, fields, ends)
@@ -941,7 +942,7 @@ def main():
             moved = c["track"] + c["later 1"] + c["earlier 1"] + c["more"]
             print(f"  {line.rosen_j}\t{c['departures']}\tmoved {moved}\ttrack {c['track']}\t"
                   f"+1 {c['later 1']}\t-1 {c['earlier 1']}\tmore {c['more']} (at most {c['most']})")
-    print(f"sounds: {write_sounds()} stems")
+    print(f"sounds: {write_sounds(net.folder)} stems")
     print(f"readings: {write_readings(net)} names")
 
 

@@ -6,19 +6,20 @@
 #include "ui/WidgetViews.h"
 #include "ui/AlbumView.h"
 #include "ui/InfoWindow.h"
+#include "ui/TimeDialog.h"
 #include "forms/InfoForm1.h"
 
 #include <algorithm>
 
 #include "core/MenuItemControl.h"
 #include "ui/Fonts.h"
+#include "hosts/real/ScreenPlacement.h"
 #include "navigation/DirectoryMenu.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QTimer>
 
 MainWindow::MainWindow(Program& program)
@@ -35,8 +36,7 @@ MainWindow::MainWindow(Program& program)
     setPalette(palette);
     buildViews();
     program.MainForm1->controls.setListener(this);
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this);
 }
 
 MainWindow::~MainWindow()
@@ -111,6 +111,11 @@ void MainWindow::controlChanged(Control& control)
         else if (auto* bar = dynamic_cast<GroupBarView*>(parent); bar && control.kind() == ControlKind::Group)
             bar->groupsChanged();  // the bar draws the group's caption
     }
+}
+
+void MainWindow::captionChanged(ControlSet& set)
+{
+    setWindowTitle(set.caption());
 }
 
 void MainWindow::repaintNow(Control& control)
@@ -196,6 +201,13 @@ void MainWindow::addMenuItems(QMenu& menu, const Control& parent)
 
 void MainWindow::showModalForm(const QString& form)
 {
+    if (form == TMainForm1::kTimeDialog) {
+        auto* dialog = new TimeDialog(*m_program.MainForm1, m_program.MainForm1->host().dispatch(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        return;
+    }
     TInfoForm1* info = m_program.InfoForm1.get();
     if (!info || form != info->controls.windowName())
         return;

@@ -29,9 +29,13 @@ public:
     // notation, one blank between them (a synthesis whose sound is
     // dropped); waits for it. Text within [[ ]] is phonemes, as in render.
     QString phonemes(const QString& voiceName, const QString& text);
+    // Ends the thread once the rendering under way is done (at shutdown);
+    // renderings asked for after it are never made.
+    static void stop();
 
 private:
     EspeakThread();
+    static EspeakThread*& pointer();
     QThread m_thread;
     QObject* m_worker;  // lives on m_thread
     int m_sampleRate = -2;  // not started yet

@@ -1,7 +1,6 @@
 #include "hosts/real/Readings.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "core/TsvTable.h"
 
 #include <algorithm>
 
@@ -85,21 +84,14 @@ QString Readings::fold(const QString& text)
 
 bool Readings::load(const QString& tsvPath)
 {
-    QFile file(tsvPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const TsvTable table = TsvTable::read(tsvPath, {QStringLiteral("NAME"), QStringLiteral("KANA")},
+                                          TsvTable::Rows::Lenient);
+    if (!table.ok())
         return false;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() < 2)
-            continue;
-        const QString name = fields[0].trimmed();
-        const QString reading = fields[1].trimmed();
-        const QString latin = fields.size() > 2 ? fields[2].trimmed() : QString();
+    for (const TsvRow& row : table) {
+        const QString name = row[u"NAME"].trimmed();
+        const QString reading = row[u"KANA"].trimmed();
+        const QString latin = row[u"LATIN"].trimmed();
         if (reading.isEmpty())
             continue;
         if (!name.isEmpty() && name != QStringLiteral("-"))

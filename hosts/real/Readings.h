@@ -16,10 +16,10 @@ class Readings {
 public:
     // The fragments' words only; names come from load() or add().
     Readings();
-    // Reads NAME<TAB>READING[<TAB>LATIN] lines ("#" starts a comment; "-"
+    // Reads the table of columns NAME, KANA and LATIN (core/TsvTable.h; "-"
     // for a name the Japanese texts do not write or a spelling the English
-    // ones do not); false when the file cannot be read, keeping what was
-    // there.
+    // ones do not; LATIN may be left out); false when the file cannot be
+    // read as that table, keeping what was there.
     bool load(const QString& tsvPath);
     void add(const QString& name, const QString& reading, const QString& latin = {});
     int size() const { return int(m_names.size()); }

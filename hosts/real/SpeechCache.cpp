@@ -1,7 +1,7 @@
 #include "hosts/real/SpeechCache.h"
 
 #include "hosts/real/ChildProcessThread.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -122,6 +122,13 @@ TEST_F(RouteMapTest, ThePressInTheSharedAreaOfG06AndN06GoesToTheNambokuLine)
 TEST_F(RouteMapTest, TheWindowsControlsKeepTheStackingOfEveryPair)
 {
     // The window creates its markers lowest first; the ui stacks them so.
+    auto stackedAt = [this](const MapMarker& m) {
+        const auto& controls = map().markers();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i]->name() == QString::fromLatin1(m.name))
+                return int(i);
+        return -1;
+    };
     for (const MapMarker& a : mapMarkers())
         for (const MapMarker& b : mapMarkers()) {
             if (&a == &b || a.level >= b.level)
@@ -130,6 +137,7 @@ TEST_F(RouteMapTest, TheWindowsControlsKeepTheStackingOfEveryPair)
             if (shared.isEmpty())
                 continue;
             SCOPED_TRACE(std::string(a.name) + " under " + b.name);
+            EXPECT_LT(stackedAt(a), stackedAt(b));
             EXPECT_NE(map().markerAt(shared.left(), shared.top())->name(), QString::fromLatin1(a.name));
         }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -65,8 +66,10 @@ TEST(StationDirectory, SeparatorsStandBetweenMainLineAndBranch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        const DirectoryGroup* g = findDirectoryGroup(c.group);
-        ASSERT_NE(g, nullptr);
+        const auto groups = stationDirectory();
+        const auto g = std::find_if(groups.begin(), groups.end(),
+                                    [&c](const DirectoryGroup& group) { return std::string_view(group.name) == c.group; });
+        ASSERT_NE(g, groups.end());
         int separators = 0;
         for (size_t i = 0; i < g->items.size(); ++i) {
             if (!isSeparator(g->items[i]))

@@ -3,6 +3,7 @@
 #include "NetworkDb.h"
 
 #include "data/CommaText.h"
+#include "data/LineColours.h"
 #include "data/ShiftJisText.h"
 #include "data/StationDirectory.h"
 
@@ -101,6 +102,8 @@ TEST(StationTable, NeighboursOfTellingRows)
     }
 }
 
+// The station rows and the program's own colour of a line (the special
+// rules, the route map) come from the one line table.
 TEST(StationTable, LineNamesAndColours)
 {
     struct Case {
@@ -121,6 +124,7 @@ TEST(StationTable, LineNamesAndColours)
     const QRegularExpression number(QStringLiteral("^[A-Z][0-9]{2}$"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
+        EXPECT_EQ(lineColour(QString::fromUtf8(c.line)), c.colour);
         const auto rows = selectRows("SELECT * FROM station WHERE ROSEN_J=?", {QString::fromUtf8(c.line)});
         ASSERT_FALSE(rows.empty());
         for (const Row& r : rows) {
@@ -130,6 +134,7 @@ TEST(StationTable, LineNamesAndColours)
             EXPECT_EQ(text(r, "STA_NO").at(0), QChar(c.letter));
         }
     }
+    EXPECT_EQ(lineColour(u"横浜市営地下鉄"), -1);
 }
 
 TEST(StationTable, LayoutsFitTheSceneAndTheTrains)

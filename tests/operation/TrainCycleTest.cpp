@@ -123,17 +123,17 @@ TEST_F(OperationTest, WithoutTheAcousticsASoundPlaysItsDryCopyWhereThereIsOne)
     QDir(fixture.folder()).mkpath("Sound/Dry");
     QFile(fixture.path("Sound/Dry/open2.wav")).open(QIODevice::WriteOnly);
     TMainForm1& m = program.start("L", "B", QTime(10, 4, 58));
-    EXPECT_TRUE(m.S06.checked());
+    EXPECT_TRUE(m.S08.checked());
     EXPECT_TRUE(program.host->speechEngine().placeAcoustics);
-    m.S06.onClick();
-    EXPECT_FALSE(m.S06.checked());
+    m.S08.onClick();
+    EXPECT_FALSE(m.S08.checked());
     EXPECT_FALSE(program.host->speechEngine().placeAcoustics);
     runUntil(QTime(10, 5, 49));
     EXPECT_TRUE(sounds().contains("MediaPlayer2:Sound/t_s.wav")) << "no dry copy of the run-in";
     EXPECT_TRUE(sounds().contains("MediaPlayer6:Sound/Dry/open2.wav"));
     EXPECT_FALSE(sounds().contains("MediaPlayer6:Sound/open2.wav"));
 
-    m.S06.onClick();
+    m.S08.onClick();
     EXPECT_TRUE(program.host->speechEngine().placeAcoustics);
     runUntil(QTime(10, 5, 55, 1));
     EXPECT_EQ(sounds().last(), "MediaPlayer2:Sound/close2.wav");

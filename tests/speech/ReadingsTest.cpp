@@ -111,12 +111,18 @@ TEST(ReadingsTest, AMissingOrOddFileKeepsTheWords)
     QFile f(dir.filePath(QStringLiteral("r.tsv")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // A name without a reading, a reading without a name, an English-only row.
-    f.write("# comment\n\n\xE6\xB8\x8B\xE8\xB0\xB7\n\t\xE3\x82\xA2\n-\t\xE3\x82\xA2\tA\n");
+    f.write("# comment\n#NAME\tKANA\tLATIN\n\n\xE6\xB8\x8B\xE8\xB0\xB7\n\t\xE3\x82\xA2\n-\t\xE3\x82\xA2\tA\n");
     f.close();
     EXPECT_TRUE(r.load(f.fileName()));
     EXPECT_EQ(r.japanese(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
     ASSERT_EQ(r.latinNames().size(), 1);
     EXPECT_EQ(r.latinNames()[0].spelling, QStringLiteral("A"));
+    QFile headless(dir.filePath(QStringLiteral("headless.tsv")));
+    ASSERT_TRUE(headless.open(QIODevice::WriteOnly));
+    headless.write("\xE6\xB8\x8B\xE8\xB0\xB7\t\xE3\x82\xB7\xE3\x83\x96\xE3\x83\xA4\n");  // 渋谷 シブヤ without column names
+    headless.close();
+    EXPECT_FALSE(r.load(headless.fileName()));
+    EXPECT_EQ(r.japanese(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));
 }
 
 }  // namespace

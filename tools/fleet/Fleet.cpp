@@ -3,8 +3,7 @@
 // windowing platform.
 #include "tools/fleet/Fleet.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "core/TsvTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,41 +114,31 @@ QList<double> doorFractions(int doors)
 
 QList<Train> readFleet(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = QStringLiteral("cannot open %1").arg(path);
+    const TsvTable table = TsvTable::read(path, {"ROSEN_J", "IMAGE", "TYPE", "SOUND", "CARS", "CAR_M", "DOORS", "BODY",
+                                                 "BAND", "BAND2", "FRONT"});
+    if (!table.ok()) {
+        *error = table.error();
         return {};
     }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
     QList<Train> trains;
-    int lineNo = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        ++lineNo;
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList c = line.split(u'\t');
-        bool ok = c.size() == 11;
+    for (const TsvRow& c : table) {
         Train t;
-        if (ok) {
-            t.line = c[0];
-            t.image = c[1];
-            t.type = c[2];
-            t.sound = c[3];
-            t.cars = c[4].toInt(&ok);
-            bool ok2 = false, ok3 = false;
-            t.carMetres = c[5].toDouble(&ok2);
-            t.doors = c[6].toInt(&ok3);
-            ok = ok && ok2 && ok3 && t.cars > 0 && t.carMetres >= 10 && t.doors > 0;
-            t.body = parseColour(c[7], &ok);
-            t.band = parseColour(c[8], &ok);
-            t.band2 = parseColour(c[9], &ok);
-            t.front = parseColour(c[10], &ok);
-            ok = ok && t.body.isValid() && t.band.isValid() && t.front.isValid() && !t.image.isEmpty();
-        }
+        t.line = c[u"ROSEN_J"];
+        t.image = c[u"IMAGE"];
+        t.type = c[u"TYPE"];
+        t.sound = c[u"SOUND"];
+        bool ok = false, ok2 = false, ok3 = false;
+        t.cars = c[u"CARS"].toInt(&ok);
+        t.carMetres = c[u"CAR_M"].toDouble(&ok2);
+        t.doors = c[u"DOORS"].toInt(&ok3);
+        ok = ok && ok2 && ok3 && t.cars > 0 && t.carMetres >= 10 && t.doors > 0;
+        t.body = parseColour(c[u"BODY"], &ok);
+        t.band = parseColour(c[u"BAND"], &ok);
+        t.band2 = parseColour(c[u"BAND2"], &ok);
+        t.front = parseColour(c[u"FRONT"], &ok);
+        ok = ok && t.body.isValid() && t.band.isValid() && t.front.isValid() && !t.image.isEmpty();
         if (!ok) {
-            *error = QStringLiteral("%1:%2: malformed fleet line").arg(path).arg(lineNo);
+            *error = QStringLiteral("%1:%2: malformed fleet line").arg(path).arg(c.lineNumber());
             return {};
         }
         trains.append(t);

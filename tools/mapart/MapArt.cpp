@@ -1,9 +1,10 @@
 #include "tools/mapart/MapArt.h"
 
+#include "core/TsvTable.h"
+#include "data/LineColours.h"
 #include "data/MapMarkers.h"
 #include "data/StationDirectory.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -11,7 +12,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRegularExpression>
-#include <QTextStream>
 
 #include <algorithm>
 #include <array>
@@ -34,60 +34,36 @@ QString utf8(const char* s)
     return QString::fromUtf8(s);
 }
 
-// ------------------------------------------------------------------ input
-
-std::vector<QStringList> readTable(const QString& path, QString& error)
-{
-    std::vector<QStringList> rows;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("cannot read %1").arg(path);
-        return rows;
-    }
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        rows.push_back(line.split(QLatin1Char('\t')));
-    }
-    return rows;
-}
-
 } // namespace
 
 bool readNetwork(const QString& networkDir, NetworkInput& input, QString& error)
 {
-    for (const QStringList& r : readTable(networkDir + QStringLiteral("/lines.tsv"), error)) {
-        if (r.size() < 3)
-            continue;
-        // The toolkit's colour numbers keep red in the low byte.
-        const unsigned v = r[2].toUInt();
-        input.lineColours[r[0]] = QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-    }
-    if (!error.isEmpty())
-        return false;
     // The map link of each row carries its coordinates.
     static const QRegularExpression link(QStringLiteral("mlat=([0-9.]+)&mlon=([0-9.]+)"));
-    for (const QStringList& r : readTable(networkDir + QStringLiteral("/stations.tsv"), error)) {
-        if (r.size() < 6)
-            continue;
-        const auto m = link.match(r[5]);
-        if (m.hasMatch())
-            input.coordinates[{r[0], r[1]}] = QPointF(m.captured(2).toDouble(), m.captured(1).toDouble());
-    }
-    if (!error.isEmpty())
+    const TsvTable stations = TsvTable::read(networkDir + QStringLiteral("/stations.tsv"),
+                                             {QStringLiteral("ROSEN_J"), QStringLiteral("EKI_J"), QStringLiteral("URL1")});
+    if (!stations.ok()) {
+        error = stations.error();
         return false;
+    }
+    for (const TsvRow& r : stations) {
+        const auto m = link.match(r[u"URL1"]);
+        if (m.hasMatch())
+            input.coordinates[{r[u"ROSEN_J"], r[u"EKI_J"]}] = QPointF(m.captured(2).toDouble(), m.captured(1).toDouble());
+    }
     for (const DirectoryEntry* e : directoryEntries()) {
         if (!input.coordinates.count({utf8(e->line), utf8(e->station)})) {
             error = QStringLiteral("no coordinates for %1 %2").arg(utf8(e->line), utf8(e->station));
             return false;
         }
-        if (!input.lineColours.count(utf8(e->line))) {
+        const int colour = lineColour(utf8(e->line));
+        if (colour < 0) {
             error = QStringLiteral("no colour for %1").arg(utf8(e->line));
             return false;
         }
+        // The toolkit's colour numbers keep red in the low byte.
+        const unsigned v = unsigned(colour);
+        input.lineColours[utf8(e->line)] = QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
     }
     return true;
 }

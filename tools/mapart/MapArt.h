@@ -23,8 +23,8 @@ struct NetworkInput {
     std::map<std::pair<QString, QString>, QPointF> coordinates; // x = lon, y = lat
 };
 
-// Reads lines.tsv and stations.tsv of the network folder; false with a
-// message when a table is missing or a station has no coordinates.
+// Reads stations.tsv of the network folder and the line colours (data/LineColours.h);
+// false with a message when the table is missing or a station has no coordinates.
 bool readNetwork(const QString& networkDir, NetworkInput& input, QString& error);
 
 // Draws the picture; needs a QGuiApplication for the type.

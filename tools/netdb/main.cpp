@@ -2,6 +2,7 @@
 // source tables of data/network/. The rows of each line go in in the
 // directory's order: the program reads them back without ORDER BY and takes
 // the row before and after the station row as its neighbours.
+#include "core/TsvTable.h"
 #include "data/StationDirectory.h"
 #include "tools/fleet/Fleet.h"
 #include "tools/netdb/PlatformFit.h"
@@ -46,24 +47,18 @@ QStringList readLines(const QString& path)
     return lines;
 }
 
-// A tab-separated table whose column names stand on its "#NAME\t..." line.
-QList<Record> readTable(const QString& path, const QString& firstColumn)
+// A network table's rows as records by column name; `required` names the
+// columns the builder reads from it.
+QList<Record> readTable(const QString& path, const QStringList& required)
 {
-    QStringList header;
+    const TsvTable table = TsvTable::read(path, required);
+    if (!table.ok())
+        fail(table.error());
     QList<Record> rows;
-    for (const QString& line : readLines(path)) {
-        if (line.startsWith(u'#' + firstColumn + u'\t')) {
-            header = line.mid(1).split(u'\t');
-            continue;
-        }
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        if (header.isEmpty() || cells.size() != header.size())
-            fail(QStringLiteral("%1: malformed line: %2").arg(path, line));
+    for (const TsvRow& row : table) {
         Record r;
-        for (int i = 0; i < header.size(); ++i)
-            r.insert(header[i], cells[i]);
+        for (const QString& column : table.columns())
+            r.insert(column, row[column]);
         rows.append(r);
     }
     return rows;
@@ -165,10 +160,16 @@ struct Counts {
 Counts build(const QString& dataDir, const QString& outPath, const QString& day)
 {
     QHash<QString, Record> lines;
-    for (const Record& r : readTable(dataDir + "/lines.tsv", "ROSEN_J"))
+    for (const Record& r : readTable(dataDir + "/lines.tsv", {"ROSEN_J", "ROSEN_E", "COLOR", "FILE"}))
         lines.insert(r.value("ROSEN_J"), r);
-    const QHash<Key, Record> facts = byKey(readTable(dataDir + "/stations.tsv", "ROSEN_J"), "stations.tsv");
-    const QHash<Key, Record> layouts = byKey(readTable(dataDir + "/layouts.tsv", "ROSEN_J"), "layouts.tsv");
+    const QHash<Key, Record> facts = byKey(
+        readTable(dataDir + "/stations.tsv", {"ROSEN_J", "EKI_J", "EKI_E", "STA_NO", "ADDRESS", "URL1", "RINSETU",
+                                              "RENRAKU_J", "RENRAKU_E"}),
+        "stations.tsv");
+    const QHash<Key, Record> layouts = byKey(
+        readTable(dataDir + "/layouts.tsv", {"ROSEN_J", "EKI_J", "FLOOR", "HOME", "STRUCT1", "STRUCT2", "HOMEN1",
+                                             "HOMEN2", "NORIBA1", "NORIBA2"}),
+        "layouts.tsv");
     QHash<QString, QHash<QString, Record>> timetables; // per line
     QString error;
     const QList<fleet::Train> trains = fleet::readFleet(dataDir + "/fleet.tsv", &error);
