@@ -26,6 +26,17 @@ ChildProcessThread& ChildProcessThread::instance()
     return *pointer();
 }
 
+namespace {
+
+// Ends whatever is left of a child's process group.
+void endGroup(qint64 leader)
+{
+    if (leader > 0)
+        ::kill(-pid_t(leader), SIGKILL);
+}
+
+}  // namespace
+
 void ChildProcessThread::stop()
 {
     ChildProcessThread* thread = pointer();
@@ -36,8 +47,10 @@ void ChildProcessThread::stop()
         worker,
         [worker] {
             for (QProcess* process : worker->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
-                // Told nothing: the program ends.
+                // Told nothing: the program ends, and with it its group
+                // (each child leads its own).
                 process->disconnect(worker);
+                endGroup(process->processId());
                 process->kill();
                 process->waitForFinished(1000);
             }
@@ -55,17 +68,6 @@ ChildProcessThread::ChildProcessThread() : m_worker(new QObject)
     // to the GUI thread's timers, as the synthesisers do.
     QMetaObject::invokeMethod(m_worker, [] { setpriority(PRIO_PROCESS, gettid(), kSynthesisNice); });
 }
-
-namespace {
-
-// Ends whatever is left of a child's process group.
-void endGroup(qint64 leader)
-{
-    if (leader > 0)
-        ::kill(-pid_t(leader), SIGKILL);
-}
-
-}  // namespace
 
 void ChildProcessThread::run(const QString& program, const QStringList& args, int timeoutMsecs, QObject* context,
                              std::function<void(Outcome)> done, std::function<bool()> afterwards)

@@ -1,5 +1,6 @@
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/WaveFile.h"
+#include "hosts/real/ChildProcessThread.h"
 
 #include "SpeechWait.h"
 #include "core/Failure.h"
@@ -486,6 +487,21 @@ TEST_F(RealSpeechEngineTest, AWrapperThatForksLeavesNoChildRunning)
     instance->speak(QStringLiteral("まもなく"));  // Open JTalk writes nothing: left out
     ASSERT_TRUE(waitFor([&] { return m_plays.ended == 1; }, 10000));
     EXPECT_TRUE(waitFor([] { return processesWith("987.00") == 0; }, 2000));
+}
+
+// Closing the program while a synthesiser wrapper hangs with a child of its
+// own: the close ends the whole group, not the wrapper alone.
+TEST_F(RealSpeechEngineTest, TheCloseEndsAHangingSynthesisersGroup)
+{
+    QTemporaryDir bin;
+    SpeechSetup s = setup();
+    s.openJtalkProgram = script(bin, QStringLiteral("open_jtalk"), "sleep 986.005 &\nsleep 986.006\n");
+    auto e = engine(s);
+    auto instance = e->createInstance(QStringLiteral("DirectSS1"));
+    instance->speak(QStringLiteral("まもなく"));
+    ASSERT_TRUE(waitFor([] { return processesWith("986.00") == 2; }, 5000));
+    ChildProcessThread::stop();
+    EXPECT_TRUE(waitFor([] { return processesWith("986.00") == 0; }, 2000));
 }
 
 // The platform's acoustics are in the rendering, and in its cache key: the
