@@ -2,14 +2,19 @@
 // long Speak and a sound's open+play hold the GUI thread, and the time from
 // Speak to the start of the play for a new and for a cached text, per voice
 // and with four instances at once, while a 10 ms timer measures its lateness.
+// The platform's acoustics are on, as the program starts: every new text is
+// put through the loudspeaker's band and the room's reverberation before it
+// plays.
 //
 //   quorel-bench-speech [PROGRAM_FOLDER] [KEEP_DIR]
 //
 // The cache is a fresh temporary folder; KEEP_DIR receives the wave files
 // played (NNN.wav), to listen to.
 
+#include "core/PlatformAcoustics.h"
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
+#include "core/WaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,8 +24,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -64,7 +72,9 @@ int main(int argc, char** argv)
     SpeechSetup setup = SpeechSetup::forProgramFolder(folder);
     setup.cacheFolder = cache.path();
     RealSpeechEngine engine(setup);
+    engine.setPlaceAcoustics(true);
     std::printf("audio output: %s\n", RealMediaDevice::audioOutputAvailable() ? "yes" : "none (silent plays)");
+    std::printf("platform acoustics: %s\n", engine.placeAcoustics() ? "on" : "off");
     for (int v = 0; v < engine.voices().size(); ++v)
         std::printf("voice %d: %d %s\n", v + 1, engine.voices()[v].languageId,
                     qPrintable(engine.voices()[v].productName));
@@ -72,7 +82,9 @@ int main(int argc, char** argv)
     qint64 speakStart = 0;
     double startMs = -1;
     int played = 0;
+    QStringList firstParts;  // each played announcement's first rendering
     engine.onPlay = [&](const QString&, const QString& text, const QString& wav) {
+        firstParts << wav;
         startMs = ms(g_clock.nsecsElapsed() - speakStart);
         ++played;
         if (!keep.isEmpty()) {
@@ -114,7 +126,7 @@ int main(int argc, char** argv)
         return startMs;
     };
 
-    std::printf("\nSpeak to play start (ms), new text / cached text:\n");
+    std::printf("\nSpeak to play start (ms), new text / cached text / the new text again, dry:\n");
     for (int voice = 1; voice <= engine.voices().size(); ++voice) {
         const bool japanese = engine.voices()[voice - 1].languageId == 1041;
         for (int k = 0; k < 2; ++k) {
@@ -122,7 +134,11 @@ int main(int argc, char** argv)
             const QString tagged = voice == 3 ? text + QStringLiteral(" ") : text;
             const double fresh = speakOnce(voice, tagged);
             const double cached = speakOnce(voice, tagged);
-            std::printf("  voice %d %-5s %7.1f / %6.1f\n", voice, k ? "st.2" : "st.1", fresh, cached);
+            // The dry rendering is another file: what the acoustics cost.
+            engine.setPlaceAcoustics(false);
+            const double dry = speakOnce(voice, tagged);
+            engine.setPlaceAcoustics(true);
+            std::printf("  voice %d %-5s %7.1f / %6.1f / %7.1f\n", voice, k ? "st.2" : "st.1", fresh, cached, dry);
             pumpUntil([] { return false; }, 50);
         }
     }
@@ -155,6 +171,35 @@ int main(int argc, char** argv)
     for (auto& p : players)
         p->close();
     pumpUntil([] { return false; }, 200);
+
+    // What the platform's acoustics cost a rendering, on the first
+    // renderings of the voices: reading, the loudspeaker's band, the
+    // reverberation, writing.
+    std::printf("\nthe acoustics of a rendering (CPU of this thread):\n");
+    QTemporaryDir scratch;
+    QSet<int> rates;
+    for (const QString& wav : firstParts) {
+        QVector<qint16> pcm;
+        int rate = 0;
+        if (!WaveFile::readMono16(wav, pcm, rate) || rates.contains(rate))
+            continue;
+        rates.insert(rate);
+        const qint64 t0 = g_clock.nsecsElapsed();
+        timespec c0{}, c1{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c0);
+        WaveFile::readMono16(wav, pcm, rate);
+        std::vector<float> dry(size_t(pcm.size()));
+        std::transform(pcm.begin(), pcm.end(), dry.begin(), [](qint16 v) { return v / 32768.0f; });
+        PlatformAcoustics::throughLoudspeaker(dry, rate);
+        const std::vector<float> heard = PlatformAcoustics::reverberate(dry, rate);
+        QVector<qint16> out(qsizetype(heard.size()));
+        std::transform(heard.begin(), heard.end(), out.begin(),
+                       [](float v) { return qint16(std::clamp(v * 32767.0f, -32768.0f, 32767.0f)); });
+        WaveFile::writeMono16(scratch.filePath(QStringLiteral("wet.wav")), out, rate);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c1);
+        std::printf("  %5d Hz, %.2f s of speech: %.1f ms CPU, %.1f ms wall\n", rate, double(pcm.size()) / rate,
+                    (c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6, ms(g_clock.nsecsElapsed() - t0));
+    }
 
     std::printf("\nrenderings: %d\n", engine.renderCount());
     std::printf("worst Speak call: %.2f ms\n", worstSpeakMs);

@@ -16,6 +16,10 @@ public:
     virtual void select(int voice) = 0;
     // Returns at once; the speech plays in the background.
     virtual void speak(const QString& text) = 0;
+    // The loudspeaker zone the instance speaks through: the platform of its
+    // track (0, the default: a zone of its own). A zone says its
+    // announcements one after the other (core/LoudspeakerZones.h).
+    virtual void setLoudspeakerZone(int zone) { (void)zone; }
 };
 
 class SpeechEngine {
@@ -23,6 +27,10 @@ public:
     virtual ~SpeechEngine() = default;
     // Raises Failure when no engine is installed.
     virtual std::unique_ptr<SpeechInstance> createInstance(const QString& name) = 0;
+    // Whether speech sounds as heard on the platform, through its
+    // loudspeakers and in its reverberation (on), or dry; for what is
+    // spoken from now on.
+    virtual void setPlaceAcoustics(bool on) { (void)on; }
 };
 
 // An engine that is there but offers no voices: selections and speech go nowhere.

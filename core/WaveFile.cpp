@@ -188,3 +188,87 @@ bool writeMono16(const QString& path, const QVector<qint16>& samples, int sample
 }
 
 }  // namespace WaveFile
+
+namespace WaveFile {
+
+namespace {
+
+// The format and the data of a PCM wave file's bytes; false when the fmt
+// chunk is missing or short or no data chunk follows it.
+struct Layout {
+    quint16 format = 0, channels = 0, bits = 0, blockAlign = 0;
+    quint32 rate = 0;
+    quint32 riffSize = 0;
+    qsizetype dataAt = -1;
+    qint64 dataSize = 0;
+};
+
+bool layoutOf(const QByteArray& bytes, Layout& out)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return false;
+    out.riffSize = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    qsizetype pos = 12;
+    bool haveFormat = false;
+    while (pos + 8 <= bytes.size()) {
+        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+        const qsizetype body = pos + 8;
+        if (bytes.mid(pos, 4) == "fmt ") {
+            if (size < 16 || body + 16 > bytes.size())
+                return false;
+            out.format = qFromLittleEndian<quint16>(bytes.constData() + body);
+            out.channels = qFromLittleEndian<quint16>(bytes.constData() + body + 2);
+            out.rate = qFromLittleEndian<quint32>(bytes.constData() + body + 4);
+            out.blockAlign = qFromLittleEndian<quint16>(bytes.constData() + body + 12);
+            out.bits = qFromLittleEndian<quint16>(bytes.constData() + body + 14);
+            haveFormat = true;
+        } else if (bytes.mid(pos, 4) == "data") {
+            if (!haveFormat)
+                return false;
+            out.dataAt = body;
+            out.dataSize = size;
+            return true;
+        }
+        pos = body + qint64(size) + (size & 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool readMono16(const QString& path, QVector<qint16>& samples, int& sampleRate)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    Layout layout;
+    if (!layoutOf(bytes, layout) || layout.format != 1 || layout.channels != 1 || layout.bits != 16 ||
+        layout.rate == 0 || layout.rate > 384000)
+        return false;
+    const qsizetype count = std::min<qint64>(layout.dataSize, bytes.size() - layout.dataAt) / 2;
+    samples.resize(count);
+    for (qsizetype i = 0; i < count; ++i)
+        samples[i] = qFromLittleEndian<qint16>(bytes.constData() + layout.dataAt + 2 * i);
+    sampleRate = int(layout.rate);
+    return true;
+}
+
+bool isWhole(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // The header and the chunks before the data are small; a file claiming
+    // more than a few kilobytes of them is not one of ours.
+    const QByteArray head = f.read(4096);
+    Layout layout;
+    if (!layoutOf(head, layout))
+        return false;
+    const bool pcm16 = layout.format == 1 && (layout.channels == 1 || layout.channels == 2) && layout.bits == 16 &&
+                       layout.blockAlign == 2 * layout.channels && layout.rate >= 8000 && layout.rate <= 192000;
+    return pcm16 && layout.dataSize > 0 && layout.dataSize % layout.blockAlign == 0 &&
+           qint64(layout.riffSize) + 8 == f.size() && layout.dataAt + layout.dataSize <= f.size();
+}
+
+}  // namespace WaveFile

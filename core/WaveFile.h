@@ -35,3 +35,15 @@ bool normaliseFile(const QString& path, double peak);
 bool trimSilenceFile(const QString& path, int keepLeadMsecs, int keepTailMsecs);
 
 }  // namespace WaveFile
+
+namespace WaveFile {
+
+// A 16-bit mono PCM wave file's samples and rate; false when it is not one.
+bool readMono16(const QString& path, QVector<qint16>& samples, int& sampleRate);
+
+// Whether a file is a whole 16-bit PCM wave file: its header sane, its size
+// what the header says, its data all there. A cached rendering cut short by
+// a full disk or a crash is not.
+bool isWhole(const QString& path);
+
+}  // namespace WaveFile

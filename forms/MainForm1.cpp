@@ -82,6 +82,7 @@ void TMainForm1::wireHandlers()
     P06.onClick = [this] { P06Click(); };
     S01.onClick = [this] { S01Click(); };
     S02.onClick = [this] { S02Click(); };
+    S08.onClick = [this] { S08Click(); };
     S04.onClick = [this] { S04Click(); };
     S05.onClick = [this] { S05Click(); };
     S07.onClick = [this] { S07Click(); };
@@ -115,7 +116,9 @@ void TMainForm1::FormShow()
         currentLine = ini.readString(kSettingsSection, QStringLiteral("NOW_ROSEN"), currentLine);
         currentStation = ini.readString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
         S01.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S01"), S01.checked()));
+        S08.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S08"), S08.checked()));
     }
+    m_host.speech().setPlaceAcoustics(S08.checked());
     // A first start, or a stored station the database no longer holds,
     // shows a station rather than an empty scene, and the route map in
     // front of it to pick another.
@@ -163,6 +166,7 @@ void TMainForm1::FormClose()
     ini.writeString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
     ini.writeBool(kSettingsSection, QStringLiteral("S01"), S01.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("S02"), S02.checked());
+    ini.writeBool(kSettingsSection, QStringLiteral("S08"), S08.checked());
     if (S02.enabled() && VoiceForm1) {
         const int selected = VoiceForm1->ComboBox1.itemIndex();
         ini.writeInteger(kSettingsSection, QStringLiteral("VOICE"),

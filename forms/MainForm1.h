@@ -315,6 +315,8 @@ public:
     Control PopupMenu3{controls, QStringLiteral("PopupMenu3"), ControlKind::Menu, Properties()};
     MenuItemControl S01{controls, QStringLiteral("S01"), &PopupMenu3, QStringLiteral("[発着音]を鳴らす"), true};
     MenuItemControl S02{controls, QStringLiteral("S02"), &PopupMenu3, QStringLiteral("[ホームアナウンス]を流す"), true};
+    // The platform's acoustics on sounds and announcements; off: the dry sound.
+    MenuItemControl S08{controls, QStringLiteral("S08"), &PopupMenu3, QStringLiteral("[ホームの響き]を付ける"), true};
     MenuItemControl S03{controls, QStringLiteral("S03"), &PopupMenu3, QStringLiteral("-")};
     MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3, QStringLiteral("日本語[Japanese]"), true};
     MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral("英語[English]")};
@@ -451,6 +453,7 @@ public:
     void FadeButton1Click();
     void S01Click();
     void S02Click();
+    void S08Click();
     void S04Click();
     void S05Click();
     // sound/SoundEffects.cpp: platform sounds
@@ -533,6 +536,8 @@ private:
     void doorTick(int slot);
     // sound/SoundEffects.cpp
     void playSound(MediaPlayerControl& player, const QString& file);
+    // The file that plays for a sound of the Sound folder ("/Sound/x.wav").
+    QString soundFile(const QString& file) const;
     void playTrainSound(int slot, const QString& suffix);
     void mediaPlayerNotify(int slot);
     // sound/SpeechSetUp.cpp

@@ -23,6 +23,13 @@ inline constexpr int kYellow = 65535;
 inline constexpr int kBlue = 16711680;
 inline constexpr int kGrey = 8421504;
 
+// The platform a track slot's train stands at: slots 1 and 2 run either side
+// of the near platform (Home01), slots 3 and 4 either side of the far one
+// (Home02). Each platform is one loudspeaker zone of the announcements.
+inline constexpr int platformOfSlot(int slot)
+{
+    return slot <= 2 ? 1 : 2;
+}
 // The clock's face: green on the program's own time, violet while the user
 // has moved it.
 inline constexpr int kClockFace = 32768;           // RGB(0, 128, 0)

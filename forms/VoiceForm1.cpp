@@ -1,10 +1,15 @@
 #include "forms/VoiceForm1.h"
 
+#include "forms/SceneConstants.h"
+
 TVoiceForm1::TVoiceForm1(SpeechEngine& engine)
 {
     ComboBox1.setWidth(200);
-    for (int slot = 1; slot <= 4; ++slot)
+    for (int slot = 1; slot <= 4; ++slot) {
         m_instances[slot - 1] = engine.createInstance(QStringLiteral("DirectSS%1").arg(slot));
+        // The tracks of one platform share its loudspeakers.
+        m_instances[slot - 1]->setLoudspeakerZone(platformOfSlot(slot));
+    }
 }
 
 void TVoiceForm1::fillVoiceList()

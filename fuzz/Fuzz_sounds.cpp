@@ -1,7 +1,8 @@
 // The sound files the players open, on arbitrary bytes: the clip's length
 // that times the end notice when there is no audio device, the level
-// normalising of a rendered announcement in place, and the speech cache's
-// look-up of a stored rendering. Any bytes give a length or -1, a
+// normalising of a rendered announcement in place, the samples read for the
+// platform's acoustics, and the speech cache's look-up of a stored rendering
+// (kept when whole, dropped otherwise). Any bytes give a length or -1, a
 // normalised file or false, never a crash, a hang or a damaged file.
 
 #include "hosts/real/RealMediaDevice.h"
@@ -73,10 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (WaveFile::trimSilenceFile(clip, 40, 250) && read(clip).size() > bytes.size() + 44)
         std::abort();
 
-    // A stored rendering is found again whatever it holds, if it can hold a sound at all.
-    write(cache->pathFor(QStringLiteral("voice"), QStringLiteral("text")), bytes);
+    // A stored rendering is found again when it is a whole wave file, and
+    // dropped from the cache otherwise.
+    const QString stored = cache->pathFor(QStringLiteral("voice"), QStringLiteral("text"));
+    write(stored, bytes);
+    const bool whole = WaveFile::isWhole(stored);
     const QString found = cache->lookup(QStringLiteral("voice"), QStringLiteral("text"));
-    if (found.isEmpty() != (size <= 44))
+    if (found.isEmpty() == whole || QFile::exists(stored) != whole)
+        std::abort();
+
+    // The samples of a mono file, or false; never more than the file holds.
+    QVector<qint16> samples;
+    int rate = 0;
+    write(clip, bytes);
+    if (WaveFile::readMono16(clip, samples, rate) && (samples.size() * 2 > qsizetype(size) || rate <= 0))
         std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 //
 //   quorel-probe --program-folder DIR [--line L] [--station S] --at HH:MM:SS
 //                [--date YYYY-MM-DD] [--advance SECONDS] [--seed N] [--speech-out DIR]
+//   quorel-probe [--program-folder DIR] --pronounce VOICE   (texts on standard input)
 
 #include "core/IniFile.h"
 #include "forms/Program.h"
@@ -11,6 +12,8 @@
 #include "hosts/recording/RecordingHost.h"
 #include "core/Failure.h"
 #include "hosts/real/RealSpeechEngine.h"
+#include "core/WaveFile.h"
+#include "core/LoudspeakerZones.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,6 +24,8 @@
 #include <QTime>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -31,7 +36,9 @@ int usage(const QString& message)
 }
 
 // The speech output: every Speak of the run rendered by the real engine
-// with the voice its instance had selected, written as DIR/NNN.wav.
+// with the voice its instance had selected, written as DIR/NNN.wav, and
+// when each would play: a loudspeaker zone says its announcements one after
+// the other and drops a repeat of what it is saying or about to say.
 class SpeechOut {
 public:
     SpeechOut(RecordingHost& host, const QString& programFolder, const QString& folder)
@@ -39,16 +46,23 @@ public:
     {
         for (const RealSpeechEngine::Voice& v : m_engine.voices())
             host.speechEngine().voices.push_back({v.productName, v.gender, v.languageId});
-        host.speechEngine().onSpeak = [this](const QString& text, int voice) {
-            m_spoken.push_back({int(m_host.log().events().size()) - 1, text, voice});
+        host.speechEngine().onSpeak = [this](const QString& text, int voice, int zone) {
+            const EventLog::Event& event = m_host.log().events().back();
+            m_spoken.push_back({int(m_host.log().events().size()) - 1, event.at,
+                                event.fields.value(QStringLiteral("instance")).toString(), text, voice, zone});
         };
     }
 
     // Renders one after another, so that the files come in event order.
     void write()
     {
+        m_engine.setPlaceAcoustics(m_host.speechEngine().placeAcoustics);
         QDir().mkpath(m_folder);
         int number = 0;
+        LoudspeakerZones zones;
+        QHash<int, qint64> zoneFree;  // when each zone's last announcement ends
+        QHash<quint64, qint64> ends;
+        QHash<QString, int> ownZones;  // instances without a platform
         for (const Spoken& s : m_spoken) {
             QString rendered;
             QEventLoop loop;
@@ -59,24 +73,62 @@ public:
             loop.exec();
             const QString target = QDir(m_folder).filePath(QStringLiteral("%1.wav").arg(++number, 3, 10, QLatin1Char('0')));
             QFile::remove(target);
-            if (!rendered.isEmpty() && QFile::copy(rendered, target))
-                m_host.log().addField(s.eventIndex, QStringLiteral("wav"), target);
-            else
-                m_host.log().addField(s.eventIndex, QStringLiteral("wav"), QString());
+            const bool written = !rendered.isEmpty() && QFile::copy(rendered, target);
+            m_host.log().addField(s.eventIndex, QStringLiteral("wav"), written ? target : QString());
+            if (!written)
+                continue;
+
+            int zone = s.zone;
+            if (zone == 0)
+                zone = ownZones.contains(s.instance) ? ownZones[s.instance] : (ownZones[s.instance] = -1 - int(ownZones.size()));
+            while (zones.front(zone) != 0 && ends.value(zones.front(zone)) <= s.at)
+                zones.pop(zone);
+            if (!zones.enqueue(zone, quint64(number), s.text)) {
+                m_host.log().addField(s.eventIndex, QStringLiteral("dropped"), QStringLiteral("repeat"));
+                continue;
+            }
+            const qint64 start = std::max(s.at, zoneFree.value(zone, 0));
+            const qint64 end = start + std::max<qint64>(0, WaveFile::lengthMsecs(target));
+            zoneFree[zone] = end;
+            ends[quint64(number)] = end;
+            m_host.log().addField(s.eventIndex, QStringLiteral("plays"), EventLog::timeOfDay(start));
         }
     }
 
 private:
     struct Spoken {
         int eventIndex;
+        qint64 at;
+        QString instance;
         QString text;
         int voice;
+        int zone;
     };
     RecordingHost& m_host;
     RealSpeechEngine m_engine;
     QString m_folder;
     QVector<Spoken> m_spoken;
 };
+
+// --pronounce: one line out for each line in, what the voice says.
+int pronounce(const QString& programFolder, const QString& voice)
+{
+    bool ok = false;
+    const int languageId = voice.toInt(&ok);
+    if (!ok || (languageId != 1041 && languageId != 1033 && languageId != 2057))
+        return usage(QStringLiteral("--pronounce wants a voice's language: 1041, 1033 or 2057"));
+    QStringList texts;
+    std::string line;
+    while (std::getline(std::cin, line))
+        texts << QString::fromUtf8(line.data(), qsizetype(line.size()));
+    RealSpeechEngine engine(SpeechSetup::forProgramFolder(programFolder));
+    for (const QString& said : engine.pronounce(languageId, texts)) {
+        const QByteArray out = said.toUtf8();
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -100,8 +152,19 @@ int main(int argc, char** argv)
     const QCommandLineOption speechOutOption(QStringLiteral("speech-out"),
                                              QStringLiteral("Speak through the real engine and write each announcement to DIR/NNN.wav."),
                                              QStringLiteral("DIR"));
-    parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption, speechOutOption});
+    const QCommandLineOption pronounceOption(
+        QStringLiteral("pronounce"),
+        QStringLiteral("Read texts from standard input and print, for each, what the voice of the language "
+                       "(1041, 1033, 2057) says: Japanese in katakana, English as phones."),
+        QStringLiteral("VOICE"));
+    parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption,
+                       speechOutOption, pronounceOption});
     parser.process(app);
+
+    if (parser.isSet(pronounceOption))
+        return pronounce(parser.isSet(folderOption) ? QDir(parser.value(folderOption)).absolutePath()
+                                                    : QCoreApplication::applicationDirPath(),
+                         parser.value(pronounceOption));
 
     if (!parser.isSet(folderOption))
         return usage(QStringLiteral("--program-folder is required"));

@@ -5,10 +5,25 @@
 
 #include "data/DataForm1.h"
 
+#include <QFileInfo>
+
+QString TMainForm1::soundFile(const QString& file) const
+{
+    // Without the platform's acoustics a sound plays its dry copy, where
+    // the generator made one (Sound/Dry/, by the same name).
+    if (!S08.checked()) {
+        const QFileInfo sound(programFolder + file);
+        const QString dry = sound.path() + QStringLiteral("/Dry/") + sound.fileName();
+        if (QFileInfo(dry).isFile())
+            return dry;
+    }
+    return programFolder + file;
+}
+
 void TMainForm1::playSound(MediaPlayerControl& player, const QString& file)
 {
     try {
-        player.setFileName(programFolder + file);
+        player.setFileName(soundFile(file));
         player.open();
         player.play();
     } catch (...) {

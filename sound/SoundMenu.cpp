@@ -1,8 +1,9 @@
-// The sound settings menu: the sound and announcement switches and the
-// announcement language.
+// The sound settings menu: the sound and announcement switches, the
+// platform's acoustics and the announcement language.
 
 #include "forms/MainForm1.h"
 
+#include "core/Host.h"
 #include "forms/VoiceForm1.h"
 
 #include <initializer_list>
@@ -20,6 +21,14 @@ void TMainForm1::S01Click()
 void TMainForm1::S02Click()
 {
     S02.setChecked(!S02.checked());
+}
+
+// Like the other switches, for what sounds from now on: the sounds playing
+// and the announcements already rendered keep theirs.
+void TMainForm1::S08Click()
+{
+    S08.setChecked(!S08.checked());
+    m_host.speech().setPlaceAcoustics(S08.checked());
 }
 
 namespace {

@@ -4,12 +4,12 @@
 Reads the CSV files of the public subway data (default folder ../shared/data,
 or the folder given with --source) and the hand-kept tables of data/network/
 (directory.tsv, lines.tsv, layouts.tsv, kinds.tsv, transfer_lines.tsv,
-other_railways.tsv, fleet.tsv), and writes:
+other_railways.tsv, fleet.tsv, spoken_names.tsv), and writes:
 
   data/network/stations.tsv                 names, numbers, addresses, transfers
   data/network/timetables/<FILE>.<day>.txt  timetable fields and terminal codes
   data/network/sounds.txt                   the distinct SOUND stems of the fleet
-  data/network/readings.tsv                 station name readings for speech
+  data/network/readings.tsv                 the readings of the names for speech
 
 The output is sorted and free of time stamps, so a second run over the same
 input gives the same bytes. With --network DIR it reads and writes the tables
@@ -843,19 +843,67 @@ def write_sounds(folder):
     return len(sounds)
 
 
-def write_readings(source, folder):
-    """Katakana reading of every station name, for the speech engine (readings.tsv)."""
+# The kana of each vowel, for telling where two vowels meet.
+VOWEL_ROWS = {
+    "a": "アカガサザタダナハバパマヤラワァャ",
+    "i": "イキギシジチヂニヒビピミリィ",
+    "u": "ウクグスズツヅヌフブプムユルゥュヴ",
+    "e": "エケゲセゼテデネヘベペメレェ",
+    "o": "オコゴソゾトドノホボポモヨロヲォョ",
+}
+# Where the data's kana writes a long vowel as two (オウ, ウウ, エイ), the
+# reading has ー: the voice reads キョウバシ as kyo-u-bashi. Where two such
+# vowels belong to two words of a name (溜池山王 タメ・イケ), both are said:
+# spoken_names.tsv gives those names their readings.
+
+
+def vowel_of(kana):
+    for vowel, row in VOWEL_ROWS.items():
+        if kana in row:
+            return vowel
+    return None
+
+
+def said_reading(kana):
+    """The data's kana as it is said: the first reading only (the data adds
+    another name's after an ideographic space), long vowels as ー."""
+    kana = kana.split(IDEOGRAPHIC_SPACE)[0].strip()
+    out, previous = "", None
+    for ch in kana:
+        if (ch == "ウ" and previous in ("o", "u")) or (ch == "イ" and previous == "e"):
+            out += "ー"
+            previous = None
+            continue
+        out += ch
+        previous = None if ch in "ンッー" else vowel_of(ch)
+    return out
+
+
+def write_readings(net):
+    """The readings for speech (readings.tsv): every station row's name with
+    its data's kana as said and its English name, then the hand-kept names of
+    spoken_names.tsv, which win over the data's."""
     readings = {}
-    for s in read_csv(source, "tokyo_subway_stations.csv"):
-        name, kana = clean_name(s["station_ja"]), s["station_kana"].strip()
-        if name and kana:
-            readings.setdefault(name, kana)
-    with open(folder / "readings.tsv", "w", encoding="utf-8") as f:
-        f.write("# Station name readings for speech; written by tools/import_network.py.\n")
-        f.write("#NAME\tKANA\n")
+    for row in net.rows:
+        s = net.station_info(row)
+        name = row.eki_j.strip(IDEOGRAPHIC_SPACE)
+        if s and s["station_kana"].strip():
+            readings.setdefault(name, (said_reading(s["station_kana"]), row.eki_e))
+    hand = [(r["NAME"], r["KANA"], r["LATIN"]) for r in read_table(net.folder / "spoken_names.tsv")]
+    for r in hand:
+        if r[0] != "-":
+            readings.pop(r[0], None)
+    with open(net.folder / "readings.tsv", "w", encoding="utf-8") as f:
+        f.write("# Readings of the names the announcements say, for speech: the station rows'\n"
+                "# kana from the public data (as said: long vowels as ー) and the hand-kept\n"
+                "# names of spoken_names.tsv. Written by tools/import_network.py; do not edit.\n")
+        f.write("#NAME\tKANA\tLATIN\n")
         for name in sorted(readings):
-            f.write(f"{name}\t{readings[name]}\n")
-    return len(readings)
+            kana, latin = readings[name]
+            f.write(f"{name}\t{kana}\t{latin}\n")
+        for r in hand:
+            f.write("\t".join(r) + "\n")
+    return len(readings) + len(hand)
 
 
 def main():
@@ -895,7 +943,7 @@ def main():
             print(f"  {line.rosen_j}\t{c['departures']}\tmoved {moved}\ttrack {c['track']}\t"
                   f"+1 {c['later 1']}\t-1 {c['earlier 1']}\tmore {c['more']} (at most {c['most']})")
     print(f"sounds: {write_sounds(net.folder)} stems")
-    print(f"readings: {write_readings(args.source, net.folder)} station names")
+    print(f"readings: {write_readings(net)} names")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,10 @@
 
 #include <memory>
 
+#include <csignal>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 ChildProcessThread*& ChildProcessThread::pointer()
 {
@@ -23,6 +26,17 @@ ChildProcessThread& ChildProcessThread::instance()
     return *pointer();
 }
 
+namespace {
+
+// Ends whatever is left of a child's process group.
+void endGroup(qint64 leader)
+{
+    if (leader > 0)
+        ::kill(-pid_t(leader), SIGKILL);
+}
+
+}  // namespace
+
 void ChildProcessThread::stop()
 {
     ChildProcessThread* thread = pointer();
@@ -33,8 +47,10 @@ void ChildProcessThread::stop()
         worker,
         [worker] {
             for (QProcess* process : worker->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
-                // Told nothing: the program ends.
+                // Told nothing: the program ends, and with it its group
+                // (each child leads its own).
                 process->disconnect(worker);
+                endGroup(process->processId());
                 process->kill();
                 process->waitForFinished(1000);
             }
@@ -48,10 +64,13 @@ ChildProcessThread::ChildProcessThread() : m_worker(new QObject)
     m_thread.setObjectName(QStringLiteral("synthesis"));
     m_worker->moveToThread(&m_thread);
     m_thread.start();
+    // The file work here (the acoustics of a rendering among it) gives way
+    // to the GUI thread's timers, as the synthesisers do.
+    QMetaObject::invokeMethod(m_worker, [] { setpriority(PRIO_PROCESS, gettid(), kSynthesisNice); });
 }
 
 void ChildProcessThread::run(const QString& program, const QStringList& args, int timeoutMsecs, QObject* context,
-                             std::function<void(bool)> done, std::function<bool()> afterwards)
+                             std::function<void(Outcome)> done, std::function<bool()> afterwards)
 {
     QPointer<QObject> back(context);
     QObject* worker = m_worker;
@@ -59,18 +78,26 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
         auto* process = new QProcess(worker);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->setStandardOutputFile(QProcess::nullDevice());
-        process->setChildProcessModifier([] { setpriority(PRIO_PROCESS, 0, kSynthesisNice); });
+        process->setChildProcessModifier([] {
+            setsid();
+            setpriority(PRIO_PROCESS, 0, kSynthesisNice);
+        });
         auto reported = std::make_shared<bool>(false);
+        auto timedOut = std::make_shared<bool>(false);
+        auto leader = std::make_shared<qint64>(0);
         auto report = [=](bool ok) {
             if (*reported)
                 return;
             *reported = true;
+            endGroup(*leader);
             process->deleteLater();
             if (ok && afterwards)
                 ok = afterwards();
+            const Outcome outcome = *timedOut ? Outcome::TimedOut : ok ? Outcome::Done : Outcome::Failed;
             if (back)
-                QMetaObject::invokeMethod(back, [done, ok] { done(ok); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(back, [done, outcome] { done(outcome); }, Qt::QueuedConnection);
         };
+        QObject::connect(process, &QProcess::started, worker, [process, leader] { *leader = process->processId(); });
         QObject::connect(process, &QProcess::finished, worker, [report](int code, QProcess::ExitStatus status) {
             report(status == QProcess::NormalExit && code == 0);
         });
@@ -78,7 +105,11 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
             if (error == QProcess::FailedToStart)
                 report(false);
         });
-        QTimer::singleShot(timeoutMsecs, process, [process] { process->kill(); });
+        QTimer::singleShot(timeoutMsecs, process, [process, leader, timedOut] {
+            *timedOut = true;
+            endGroup(*leader);
+            process->kill();
+        });
         process->start(program, args);
     });
 }

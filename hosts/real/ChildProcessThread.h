@@ -3,7 +3,9 @@
 // thread of their own: starting a child
 // (fork and exec) can hold the caller for tens of milliseconds, too long for
 // the GUI thread. The result comes back to the caller's thread by a queued
-// call.
+// call. Each child leads a process group of its own, and the whole group is
+// ended when the child is done or its time is up: a wrapper script's own
+// children end with it (killing the child alone would leave them running).
 
 #include <QObject>
 #include <QStringList>
@@ -20,11 +22,14 @@ class ChildProcessThread {
 public:
     static ChildProcessThread& instance();
 
-    // Runs the program; done(ok) is called on the thread of `context` with
-    // ok when it exited normally with status 0 within the time and then
-    // `afterwards` (run on this thread, may be empty) returned true.
+    enum class Outcome { Done, Failed, TimedOut };
+    // Runs the program; done is called on the thread of `context` with Done
+    // when it exited normally with status 0 within the time and then
+    // `afterwards` (run on this thread, may be empty) returned true,
+    // TimedOut when its time was up (the group is then killed), Failed
+    // otherwise.
     void run(const QString& program, const QStringList& args, int timeoutMsecs, QObject* context,
-             std::function<void(bool ok)> done, std::function<bool()> afterwards = {});
+             std::function<void(Outcome)> done, std::function<bool()> afterwards = {});
     // Runs file work on this thread, in order with the runs posted before
     // and after it.
     void post(std::function<void()> work);

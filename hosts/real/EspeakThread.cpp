@@ -6,6 +6,9 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -101,8 +104,8 @@ void EspeakThread::render(const QString& voiceName, const QString& text, const Q
         if (rate > 0 && espeak_SetVoiceByName(voiceName.toUtf8().constData()) == EE_OK) {
             QVector<qint16> pcm;
             const QByteArray utf8 = text.toUtf8();
-            ok = espeak_Synth(utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                              nullptr, &pcm) == EE_OK &&
+            ok = espeak_Synth(utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0,
+                              espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &pcm) == EE_OK &&
                  espeak_Synchronize() == EE_OK && !pcm.isEmpty();
             if (ok) {
                 WaveFile::normalise(pcm, WaveFile::kSpeechPeak);
@@ -112,4 +115,34 @@ void EspeakThread::render(const QString& voiceName, const QString& text, const Q
         if (back)
             QMetaObject::invokeMethod(back, [done, ok] { done(ok); }, Qt::QueuedConnection);
     });
+}
+
+QString EspeakThread::phonemes(const QString& voiceName, const QString& text)
+{
+    QString result;
+    if (m_sampleRate <= 0)
+        return result;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [&] {
+            if (espeak_SetVoiceByName(voiceName.toUtf8().constData()) != EE_OK)
+                return;
+            char* buffer = nullptr;
+            size_t size = 0;
+            FILE* trace = open_memstream(&buffer, &size);
+            if (!trace)
+                return;
+            // Mode 1: the phoneme names, separated by a blank (bits 8..23).
+            espeak_SetPhonemeTrace(1 | (int(' ') << 8), trace);
+            const QByteArray utf8 = text.toUtf8();
+            espeak_Synth(utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8 | espeakPHONEMES, nullptr, nullptr);
+            espeak_Synchronize();
+            espeak_SetPhonemeTrace(0, nullptr);
+            std::fclose(trace);
+            result = QString::fromUtf8(buffer, qsizetype(size)).simplified();
+            std::free(buffer);
+        },
+        Qt::BlockingQueuedConnection);
+    return result;
 }

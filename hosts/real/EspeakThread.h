@@ -25,6 +25,10 @@ public:
     // on the thread of `context`.
     void render(const QString& voiceName, const QString& text, const QString& wavPath, QObject* context,
                 std::function<void(bool ok)> done);
+    // The phonemes the voice speaks for the text, in the library's own
+    // notation, one blank between them (a synthesis whose sound is
+    // dropped); waits for it. Text within [[ ]] is phonemes, as in render.
+    QString phonemes(const QString& voiceName, const QString& text);
     // Ends the thread once the rendering under way is done (at shutdown);
     // renderings asked for after it are never made.
     static void stop();

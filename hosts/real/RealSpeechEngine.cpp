@@ -1,18 +1,23 @@
 #include "hosts/real/RealSpeechEngine.h"
 
 #include "core/Failure.h"
+#include "core/PlatformAcoustics.h"
 #include "hosts/real/ChildProcessThread.h"
 #include "hosts/real/EspeakThread.h"
 #include "hosts/real/RealMediaDevice.h"
 #include "core/WaveFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <deque>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -23,6 +28,9 @@ constexpr int kEnglishUk = 2057;
 // tail is the pause between two sentences rendered apart.
 constexpr int kKeepLeadMsecs = 40;
 constexpr int kKeepTailMsecs = 250;
+// The reverberation a sentence followed by more of its announcement keeps
+// beyond that pause: the next sentence starts as it dies away.
+constexpr double kContinuedTailSeconds = 0.15;
 
 QString findProgram(const QString& program)
 {
@@ -33,12 +41,42 @@ QString findProgram(const QString& program)
     return QStandardPaths::findExecutable(program);
 }
 
+// Every write checked: a short write (a full disk) fails the file.
 bool writeText(const QString& path, const QString& text)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
         return false;
-    return f.write(text.toUtf8() + '\n') > 0;
+    const QByteArray bytes = text.toUtf8() + '\n';
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        return false;
+    return f.commit();
+}
+
+// What every rendering goes through on a worker thread: one level, the
+// synthesiser's padding of quiet trimmed, and, with the platform's
+// acoustics, the loudspeaker's band and the room's reverberation.
+bool finishRendering(const QString& path, bool acoustics, bool lastPart)
+{
+    if (!WaveFile::normaliseFile(path, WaveFile::kSpeechPeak) ||
+        !WaveFile::trimSilenceFile(path, kKeepLeadMsecs, kKeepTailMsecs))
+        return false;
+    if (!acoustics)
+        return true;
+    QVector<qint16> pcm;
+    int rate = 0;
+    if (!WaveFile::readMono16(path, pcm, rate))
+        return true;  // another format plays as it is
+    std::vector<float> dry(size_t(pcm.size()));
+    std::transform(pcm.begin(), pcm.end(), dry.begin(), [](qint16 s) { return s / 32768.0f; });
+    PlatformAcoustics::throughLoudspeaker(dry, rate);
+    const std::vector<float> heard = PlatformAcoustics::reverberate(
+        dry, rate, lastPart ? PlatformAcoustics::kDecaySeconds : kContinuedTailSeconds);
+    QVector<qint16> out(qsizetype(heard.size()));
+    std::transform(heard.begin(), heard.end(), out.begin(),
+                   [](float s) { return qint16(std::clamp(std::lround(s * 32767.0f), -32768L, 32767L)); });
+    WaveFile::normalise(out, WaveFile::kSpeechPeak);
+    return WaveFile::writeMono16(path, out, rate);
 }
 
 }  // namespace
@@ -51,98 +89,72 @@ SpeechSetup SpeechSetup::forProgramFolder(const QString& programFolder)
     return setup;
 }
 
-// One of the four speech instances: its announcements play one after the
-// other on its own player, in the order they were spoken.
+// One rendering to play: a whole text or a part of one.
+struct RealSpeechEngine::Part {
+    QString text;
+    bool last = true;
+    QString path;
+    bool done = false;
+};
+
+// One announcement in its zone's queue.
+struct RealSpeechEngine::Announcement {
+    quint64 id = 0;
+    QString instance;
+    QString text;
+    std::vector<std::shared_ptr<Part>> parts;
+    size_t next = 0;  // the next part to play
+    bool noticed = false;
+};
+
+// A zone's player and whether it is playing; a zone of one instance's own
+// is released with the instance.
+struct RealSpeechEngine::Zone {
+    std::unique_ptr<MediaDevice> player;
+    bool playing = false;
+    bool released = false;
+};
+
+// One of the four speech instances: it speaks through its zone.
 class RealSpeechInstance : public SpeechInstance {
 public:
-    RealSpeechInstance(RealSpeechEngine& engine, QString name, std::unique_ptr<MediaDevice> player)
-        : m_engine(engine), m_name(std::move(name)), m_player(std::move(player))
+    RealSpeechInstance(RealSpeechEngine& engine, QString name)
+        : m_engine(engine), m_name(std::move(name)), m_zone(engine.privateZone())
     {
-        m_player->onEnded = [this] {
-            m_playing = false;
-            if (!m_queue.empty())
-                m_queue.pop_front();
-            pump();
-        };
+        // Its player, made now rather than in the first Speak.
+        m_engine.zoneAt(m_zone);
     }
-    ~RealSpeechInstance() override { *m_alive = false; }
+    ~RealSpeechInstance() override { m_engine.releaseZone(m_zone); }
 
     int voiceCount() override { return int(m_engine.voices().size()); }
     QString productName(int voice) override { return valid(voice) ? at(voice).productName : QString(); }
     int gender(int voice) override { return valid(voice) ? at(voice).gender : 0; }
     int languageId(int voice) override { return valid(voice) ? at(voice).languageId : 0; }
     void select(int voice) override { m_selected = voice; }
+    void setLoudspeakerZone(int zone) override
+    {
+        m_engine.releaseZone(m_zone);
+        m_zone = zone > 0 ? zone : m_engine.privateZone();
+        m_engine.zoneAt(m_zone);
+    }
 
     void speak(const QString& text) override
     {
         if (text.trimmed().isEmpty())
             return;
         const int voice = m_engine.voiceFor(text, m_selected);
-        if (voice == 0)
-            return;
-        // The first sentence renders alone, so that it starts to play while
-        // the rest renders.
-        std::vector<std::shared_ptr<Item>> items;
-        for (const QString& part : RealSpeechEngine::firstSentenceAndRest(text)) {
-            items.push_back(std::make_shared<Item>(Item{part, items.empty() ? text : QString(), {}, false}));
-            m_queue.push_back(items.back());
-        }
-        renderInTurn(voice, std::move(items), 0);
+        if (voice != 0)
+            m_engine.announce(m_zone, m_name, voice, text);
     }
 
 private:
-    // One rendering to play: a whole text or a part of one.
-    struct Item {
-        QString text;
-        QString announced;  // the text as spoken, on its first part only
-        QString path;
-        bool done;
-    };
-
-    // Renders the parts one after the other: the first one alone is quickest.
-    void renderInTurn(int voice, std::vector<std::shared_ptr<Item>> items, size_t next)
-    {
-        const auto item = items[next];
-        std::shared_ptr<bool> alive = m_alive;
-        m_engine.request(voice, item->text, [this, alive, voice, items, next](const QString& path) {
-            if (!*alive)
-                return;
-            items[next]->path = path;
-            items[next]->done = true;
-            pump();
-            if (next + 1 < items.size())
-                renderInTurn(voice, items, next + 1);
-        });
-    }
     bool valid(int voice) const { return voice >= 1 && voice <= m_engine.voices().size(); }
     const RealSpeechEngine::Voice& at(int voice) const { return m_engine.voices()[voice - 1]; }
 
-    void pump()
-    {
-        while (!m_playing && !m_queue.empty() && m_queue.front()->done) {
-            const auto item = m_queue.front();
-            try {
-                if (item->path.isEmpty())
-                    throw Failure(QStringLiteral("rendering failed"));
-                m_player->open(item->path);
-                m_player->play();
-                m_playing = true;
-                if (m_engine.onPlay && !item->announced.isEmpty())
-                    m_engine.onPlay(m_name, item->announced, item->path);
-            } catch (const Failure&) {
-                // A text that could not be rendered or played is left out.
-                m_queue.pop_front();
-            }
-        }
-    }
-
     RealSpeechEngine& m_engine;
     QString m_name;
-    std::unique_ptr<MediaDevice> m_player;
-    std::deque<std::shared_ptr<Item>> m_queue;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    int m_zone;
     int m_selected = 0;
-    bool m_playing = false;
 };
 
 RealSpeechEngine::RealSpeechEngine(SpeechSetup setup, PlayerFactory players)
@@ -157,6 +169,7 @@ RealSpeechEngine::RealSpeechEngine(SpeechSetup setup, PlayerFactory players)
         m_players = [] { return std::make_unique<RealMediaDevice>(); };
     if (!m_setup.readingsFile.isEmpty())
         m_readings.load(m_setup.readingsFile);
+    m_english = std::make_unique<SpokenEnglish>(m_readings);
 
     m_openJtalkProgram = findProgram(m_setup.openJtalkProgram);
     for (const QString& v : m_setup.openJtalkVoices) {
@@ -170,9 +183,15 @@ RealSpeechEngine::RealSpeechEngine(SpeechSetup setup, PlayerFactory players)
         m_voices.push_back({QStringLiteral("Open JTalk Japanese (nitech m001)"), 1, kJapanese, Synth::OpenJtalk, {}});
 
     m_text2wave = findProgram(m_setup.text2waveProgram);
+    m_festival = findProgram(m_setup.festivalProgram);
     const bool festival = !m_text2wave.isEmpty() && QFileInfo(m_setup.festivalVoiceFolder).isDir();
-    if (festival)
+    if (festival) {
         m_voices.push_back({QStringLiteral("Festival English US (slt HTS)"), 2, kEnglishUs, Synth::Festival, {}});
+        m_festivalLexicon = m_english->festivalLexicon();
+        // The lexicon is part of what a Festival rendering sounds like.
+        m_festivalLexiconTag = QString::fromLatin1(
+            QCryptographicHash::hash(m_festivalLexicon.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+    }
 
     if (m_setup.useEspeak) {
         m_espeak = &EspeakThread::instance();
@@ -196,7 +215,7 @@ std::unique_ptr<SpeechInstance> RealSpeechEngine::createInstance(const QString& 
     if (m_voices.isEmpty())
         throw Failure(QStringLiteral("No speech engine: install open-jtalk, open-jtalk-mecab-naist-jdic, festival, "
                                      "festvox-us-slt-hts or espeak-ng-data"));
-    return std::make_unique<RealSpeechInstance>(*this, name, m_players());
+    return std::make_unique<RealSpeechInstance>(*this, name);
 }
 
 QStringList RealSpeechEngine::firstSentenceAndRest(const QString& text)
@@ -243,6 +262,109 @@ int RealSpeechEngine::voiceFor(const QString& text, int selected) const
     return 0;
 }
 
+// ----- the zones -----
+
+RealSpeechEngine::Zone& RealSpeechEngine::zoneAt(int zone)
+{
+    std::shared_ptr<Zone>& z = m_zones[zone];
+    if (!z) {
+        z = std::make_shared<Zone>();
+        z->player = m_players();
+        z->player->onEnded = [this, zone] {
+            const auto it = m_zones.constFind(zone);
+            if (it == m_zones.constEnd())
+                return;
+            (*it)->playing = false;
+            pump(zone);
+        };
+    }
+    return *z;
+}
+
+void RealSpeechEngine::announce(int zone, const QString& instance, int voice, const QString& text)
+{
+    const quint64 id = ++m_lastId;
+    if (!m_order.enqueue(zone, id, text)) {
+        // Its zone says it already, or is about to.
+        if (onRepeatDropped)
+            onRepeatDropped(instance, text);
+        return;
+    }
+    auto announcement = std::make_shared<Announcement>();
+    announcement->id = id;
+    announcement->instance = instance;
+    announcement->text = text;
+    // The first sentence renders alone, so that it starts to play while the
+    // rest renders.
+    const QStringList parts = firstSentenceAndRest(text);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        announcement->parts.push_back(std::make_shared<Part>(Part{parts[i], i + 1 == parts.size(), {}, false}));
+    m_announcements.insert(id, announcement);
+    zoneAt(zone);
+    renderPart(zone, voice, announcement, 0);
+}
+
+void RealSpeechEngine::renderPart(int zone, int voice, std::shared_ptr<Announcement> announcement, size_t index)
+{
+    const std::shared_ptr<Part> part = announcement->parts[index];
+    request(voice, part->text, part->last, [this, zone, voice, announcement, index, part](const QString& path) {
+        part->path = path;
+        part->done = true;
+        pump(zone);
+        if (index + 1 < announcement->parts.size())
+            renderPart(zone, voice, announcement, index + 1);
+    });
+}
+
+void RealSpeechEngine::pump(int zone)
+{
+    const auto it = m_zones.constFind(zone);
+    if (it == m_zones.constEnd())
+        return;
+    const std::shared_ptr<Zone> z = *it;
+    while (!z->playing) {
+        const quint64 id = m_order.front(zone);
+        if (id == 0)
+            break;
+        const std::shared_ptr<Announcement> a = m_announcements.value(id);
+        if (!a || a->next >= a->parts.size()) {
+            m_order.pop(zone);
+            m_announcements.remove(id);
+            continue;
+        }
+        const std::shared_ptr<Part> part = a->parts[a->next];
+        if (!part->done)
+            return;  // its rendering is still to come
+        ++a->next;
+        try {
+            if (part->path.isEmpty())
+                throw Failure(QStringLiteral("rendering failed"));
+            z->player->open(part->path);
+            z->player->play();
+            z->playing = true;
+            if (!a->noticed && onPlay)
+                onPlay(a->instance, a->text, part->path);
+            a->noticed = true;
+        } catch (const Failure&) {
+            // A part that could not be rendered or played is left out.
+        }
+    }
+    // A zone of its own goes with its instance, once it has nothing left to say.
+    if (z->released && !z->playing && m_order.size(zone) == 0)
+        m_zones.remove(zone);
+}
+
+void RealSpeechEngine::releaseZone(int zone)
+{
+    const auto it = m_zones.constFind(zone);
+    if (zone >= 0 || it == m_zones.constEnd())
+        return;
+    (*it)->released = true;
+    pump(zone);
+}
+
+// ----- rendering -----
+
 void RealSpeechEngine::renderText(const QString& text, int selectedVoice,
                                   std::function<void(const QString&)> done)
 {
@@ -251,23 +373,58 @@ void RealSpeechEngine::renderText(const QString& text, int selectedVoice,
         QTimer::singleShot(0, this, [done] { done({}); });
         return;
     }
-    request(voice, text, std::move(done));
+    request(voice, text, true, std::move(done));
 }
 
-QString RealSpeechEngine::voiceTag(int voice) const
+QString RealSpeechEngine::voiceTag(int voice, bool lastPart) const
 {
     const Voice& v = m_voices[voice - 1];
-    return QStringLiteral("%1/%2/%3").arg(int(v.synth)).arg(v.languageId).arg(v.espeakName);
+    QString tag = QStringLiteral("%1/%2/%3").arg(int(v.synth)).arg(v.languageId).arg(v.espeakName);
+    if (v.synth == Synth::Festival)
+        tag += QStringLiteral("/lexicon ") + m_festivalLexiconTag;
+    // The platform's acoustics and a continued sentence's shorter tail are
+    // part of what a rendering sounds like.
+    tag += m_acoustics ? (lastPart ? QStringLiteral("/platform") : QStringLiteral("/platform, continued"))
+                       : QStringLiteral("/dry");
+    return tag;
 }
 
 QString RealSpeechEngine::spokenText(int voice, const QString& text) const
 {
-    return m_voices[voice - 1].synth == Synth::OpenJtalk ? m_readings.apply(text) : text;
+    const Voice& v = m_voices[voice - 1];
+    switch (v.synth) {
+    case Synth::OpenJtalk:
+        return m_readings.japanese(text);
+    case Synth::Festival:
+        return m_english->forVoice(text, SpokenEnglish::Voice::Festival);
+    case Synth::Espeak:
+        break;
+    }
+    return m_english->forVoice(text, v.espeakName == m_espeakUs ? SpokenEnglish::Voice::EspeakAmerican
+                                                                 : SpokenEnglish::Voice::EspeakBritish);
 }
 
-void RealSpeechEngine::request(int voice, const QString& text, std::function<void(const QString&)> done)
+QString RealSpeechEngine::festivalPreamble() const
 {
-    const QString tag = voiceTag(voice);
+    return m_festivalLexicon;
+}
+
+QString RealSpeechEngine::festivalLexiconFile()
+{
+    if (m_festivalLexiconFile.isEmpty()) {
+        m_festivalLexiconFile =
+            QStringLiteral("%1/festival-lexicon-%2.scm").arg(m_cache.folder(), m_festivalLexiconTag);
+        // Written on the synthesis thread, before the first run that reads it.
+        ChildProcessThread::instance().post(
+            [path = m_festivalLexiconFile, lexicon = m_festivalLexicon] { writeText(path, lexicon); });
+    }
+    return m_festivalLexiconFile;
+}
+
+void RealSpeechEngine::request(int voice, const QString& text, bool lastPart,
+                               std::function<void(const QString&)> done)
+{
+    const QString tag = voiceTag(voice, lastPart);
     const QString spoken = spokenText(voice, text);
     const QString cached = m_cache.lookup(tag, spoken);
     if (!cached.isEmpty()) {
@@ -275,31 +432,37 @@ void RealSpeechEngine::request(int voice, const QString& text, std::function<voi
         QTimer::singleShot(0, this, [done, cached] { done(cached); });
         return;
     }
-    const QString key = tag + u'\x1f' + spoken;
-    auto& waiting = m_waiting[key];
+    auto& waiting = m_waiting[tag + u'\x1f' + spoken];
     waiting.push_back(std::move(done));
     if (waiting.size() == 1)
-        render(voice, spoken, tag, spoken);
+        render(voice, text, tag, spoken, lastPart);
 }
 
-void RealSpeechEngine::render(int voice, const QString& spoken, const QString& tag, const QString& text)
+void RealSpeechEngine::render(int voice, const QString& text, const QString& tag, const QString& spoken, bool lastPart)
 {
     ++m_renderCount;
     const Voice& v = m_voices[voice - 1];
     if (v.synth == Synth::Espeak) {
-        renderWithEspeak(v.espeakName, tag, text);
+        renderWithEspeak(v.espeakName, spoken, tag, spoken, lastPart);
+        return;
+    }
+    const bool jtalk = v.synth == Synth::OpenJtalk;
+    // Festival failing or hanging is not the end of English: espeak-ng
+    // stands in, with the text spelt for it.
+    const bool canFallBack = !jtalk && m_espeak && !m_espeakUs.isEmpty();
+    auto fallBack = [this, text, tag, spoken, lastPart, canFallBack] {
+        if (canFallBack)
+            renderWithEspeak(m_espeakUs, m_english->forVoice(text, SpokenEnglish::Voice::EspeakAmerican), tag, spoken,
+                             lastPart);
+        else
+            finish(tag, spoken, {});
+    };
+    if (!jtalk && canFallBack && !m_festivalRest.hasExpired()) {
+        fallBack();
         return;
     }
     const QString input = m_cache.scratchPath(QStringLiteral(".txt"));
     const QString output = m_cache.scratchPath(QStringLiteral(".wav"));
-    const bool jtalk = v.synth == Synth::OpenJtalk;
-    // Festival failing is not the end of English: espeak-ng stands in.
-    auto fail = [this, jtalk, tag, text] {
-        if (!jtalk && m_espeak && !m_espeakUs.isEmpty())
-            renderWithEspeak(m_espeakUs, tag, text);
-        else
-            finish(tag, text, {});
-    };
     // Written on the synthesis thread, just before the run that reads it; a
     // file that could not be written fails the run.
     ChildProcessThread::instance().post([input, spoken] { writeText(input, spoken); });
@@ -308,40 +471,56 @@ void RealSpeechEngine::render(int voice, const QString& spoken, const QString& t
         args << QStringLiteral("-x") << m_setup.openJtalkDictionary << QStringLiteral("-m") << m_openJtalkVoice
              << QStringLiteral("-ow") << output << input;
     else
-        args << QStringLiteral("-eval") << QStringLiteral("(voice_cmu_us_slt_arctic_hts)") << input
-             << QStringLiteral("-o") << output;
+        args << QStringLiteral("-eval") << QStringLiteral("(voice_cmu_us_slt_arctic_hts)") << QStringLiteral("-eval")
+             << festivalLexiconFile() << input << QStringLiteral("-o") << output;
 
+    const bool acoustics = m_acoustics;
     ChildProcessThread::instance().run(
-        jtalk ? m_openJtalkProgram : m_text2wave, args, m_setup.renderTimeoutMsecs, this,
-        [this, input, output, fail, tag, text](bool ok) {
+        jtalk ? m_openJtalkProgram : m_text2wave, args,
+        jtalk ? m_setup.renderTimeoutMsecs : m_setup.englishTimeoutMsecs, this,
+        [this, input, output, fallBack, tag, spoken, jtalk](ChildProcessThread::Outcome outcome) {
             QFile::remove(input);
-            if (ok && QFileInfo(output).size() > 44) {
-                finish(tag, text, output);
-            } else {
-                QFile::remove(output);
-                fail();
+            if (outcome == ChildProcessThread::Outcome::Done) {
+                finish(tag, spoken, output);
+                return;
             }
+            QFile::remove(output);
+            if (outcome == ChildProcessThread::Outcome::TimedOut && !jtalk)
+                m_festivalRest = QDeadlineTimer(m_setup.festivalRestMsecs);
+            fallBack();
         },
-        [output] {
-            return WaveFile::normaliseFile(output, WaveFile::kSpeechPeak) &&
-                   WaveFile::trimSilenceFile(output, kKeepLeadMsecs, kKeepTailMsecs);
-        });
+        [output, acoustics, lastPart] { return finishRendering(output, acoustics, lastPart); });
 }
 
-void RealSpeechEngine::renderWithEspeak(const QString& espeakName, const QString& tag, const QString& text)
+void RealSpeechEngine::renderWithEspeak(const QString& espeakName, const QString& spoken, const QString& tag,
+                                        const QString& key, bool lastPart)
 {
     const QString output = m_cache.scratchPath(QStringLiteral(".wav"));
-    m_espeak->render(espeakName, text, output, this, [this, tag, text, output](bool ok) {
-        if (!ok)
+    const bool acoustics = m_acoustics;
+    m_espeak->render(espeakName, spoken, output, this, [this, tag, key, output, acoustics, lastPart](bool ok) {
+        if (!ok) {
             QFile::remove(output);
-        finish(tag, text, ok ? output : QString());
+            finish(tag, key, {});
+            return;
+        }
+        // The same finish as the other synthesisers', off the GUI thread.
+        QPointer<RealSpeechEngine> back(this);
+        ChildProcessThread::instance().post([back, tag, key, output, acoustics, lastPart] {
+            const bool done = finishRendering(output, acoustics, lastPart);
+            if (!done)
+                QFile::remove(output);
+            if (back)
+                QMetaObject::invokeMethod(
+                    back.data(), [back, tag, key, output, done] { back->finish(tag, key, done ? output : QString()); },
+                    Qt::QueuedConnection);
+        });
     });
 }
 
-void RealSpeechEngine::finish(const QString& tag, const QString& text, const QString& renderedFile)
+void RealSpeechEngine::finish(const QString& tag, const QString& spoken, const QString& renderedFile)
 {
-    const QString path = renderedFile.isEmpty() ? QString() : m_cache.store(renderedFile, tag, text);
-    const auto waiting = m_waiting.take(tag + u'\x1f' + text);
+    const QString path = renderedFile.isEmpty() ? QString() : m_cache.store(renderedFile, tag, spoken);
+    const auto waiting = m_waiting.take(tag + u'\x1f' + spoken);
     for (const auto& done : waiting)
         done(path);
 }

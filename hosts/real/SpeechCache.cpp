@@ -1,6 +1,7 @@
 #include "hosts/real/SpeechCache.h"
 
 #include "hosts/real/ChildProcessThread.h"
+#include "core/WaveFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,8 +28,14 @@ QString SpeechCache::lookup(const QString& voiceTag, const QString& text) const
 {
     const QString path = pathFor(voiceTag, text);
     QFile f(path);
-    if (!f.exists() || f.size() <= 44)
+    if (!f.exists())
         return {};
+    // A damaged file (cut short by a full disk or a crash, or overwritten)
+    // is dropped: the text is rendered again rather than never heard.
+    if (!WaveFile::isWhole(path)) {
+        QFile::remove(path);
+        return {};
+    }
     if (f.open(QIODevice::ReadWrite))
         f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     return path;

@@ -13,7 +13,8 @@ public:
 
     const QString& folder() const { return m_folder; }
     QString pathFor(const QString& voiceTag, const QString& text) const;
-    // The cached file, marked as just used; empty when there is none.
+    // The cached file, marked as just used; empty when there is none or it
+    // is not a whole wave file (it is then removed).
     QString lookup(const QString& voiceTag, const QString& text) const;
     // Moves a finished rendering into the cache; returns its path or empty.
     QString store(const QString& renderedFile, const QString& voiceTag, const QString& text);

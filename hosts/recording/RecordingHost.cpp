@@ -25,10 +25,14 @@ public:
     }
     void speak(const QString& text) override
     {
-        m_log.add(QStringLiteral("speak"), {{QStringLiteral("instance"), m_name}, {QStringLiteral("text"), text}});
+        QJsonObject fields{{QStringLiteral("instance"), m_name}, {QStringLiteral("text"), text}};
+        if (m_zone != 0)
+            fields.insert(QStringLiteral("zone"), m_zone);
+        m_log.add(QStringLiteral("speak"), fields);
         if (m_engine.onSpeak)
-            m_engine.onSpeak(text, m_selected);
+            m_engine.onSpeak(text, m_selected, m_zone);
     }
+    void setLoudspeakerZone(int zone) override { m_zone = zone; }
 
 private:
     const RecordingSpeechEngine::Voice& at(int voice)
@@ -42,6 +46,7 @@ private:
     QVector<RecordingSpeechEngine::Voice> m_voices;
     const RecordingSpeechEngine& m_engine;
     int m_selected = 0;
+    int m_zone = 0;
 };
 
 // Plays nothing: records each play, stop and close with the file relative to

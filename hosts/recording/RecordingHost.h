@@ -24,11 +24,15 @@ public:
     explicit RecordingSpeechEngine(EventLog& log) : m_log(log) {}
     std::unique_ptr<SpeechInstance> createInstance(const QString& name) override;
 
+    void setPlaceAcoustics(bool on) override { placeAcoustics = on; }
+
     bool installed = true;
     QVector<Voice> voices;
-    // Told of every Speak with the voice the instance had selected (the
-    // probe's speech output renders each with it).
-    std::function<void(const QString& text, int voice)> onSpeak;
+    bool placeAcoustics = true;
+    // Told of every Speak with the voice the instance had selected and its
+    // loudspeaker zone (the probe's speech output renders each with it and
+    // reckons when its zone plays it).
+    std::function<void(const QString& text, int voice, int zone)> onSpeak;
 
 private:
     EventLog& m_log;

@@ -58,7 +58,7 @@ inline Row goodTrainL()
 }
 
 inline const QByteArray kSettings =
-    "; kept by the user\r\n[SET]\r\nNOW_ROSEN=L\r\nNOW_EKI=B\r\nS01=1\r\nS02=1\r\nVOICE=1\r\n"
+    "; kept by the user\r\n[SET]\r\nNOW_ROSEN=L\r\nNOW_EKI=B\r\nS01=1\r\nS02=1\r\nS08=1\r\nVOICE=1\r\n"
     "LANGUAGE_J=1\r\nLANGUAGE_E=1\r\n\r\n[OTHER]\r\nPATH=C:\\Quorel\\Train\r\n";
 // The same after a run that ended at G1.
 inline QByteArray settingsAtG1()

@@ -33,7 +33,7 @@ bool ownLine(const QByteArray& line)
 {
     const QByteArray upper = line.trimmed().toUpper();
     return upper.startsWith("NOW_ROSEN") || upper.startsWith("NOW_EKI") || upper.startsWith("S01")
-           || upper.startsWith("S02") || upper.startsWith("VOICE") || upper.startsWith("LANGUAGE_")
+           || upper.startsWith("S02") || upper.startsWith("S08") || upper.startsWith("VOICE") || upper.startsWith("LANGUAGE_")
            || upper == "[SET]";
 }
 

@@ -112,8 +112,8 @@ TEST_F(StartUpTest, FirstStartWithoutSettingsFile)
 TEST_F(StartUpTest, SettingsRoundTripUnchanged)
 {
     voices = {{"L&H TTS3000", 2, 1041}, {"TruVoice", 2, 1033}};
-    const QStringList settings = {"[SET]", "NOW_ROSEN=大江戸線", "NOW_EKI=　都庁前", "S01=0", "S02=1", "VOICE=1",
-                                  "LANGUAGE_J=0", "LANGUAGE_E=1", "", "[OTHER]", "KEEP=me"};
+    const QStringList settings = {"[SET]", "NOW_ROSEN=大江戸線", "NOW_EKI=　都庁前", "S01=0", "S02=1", "S08=0",
+                                  "VOICE=1", "LANGUAGE_J=0", "LANGUAGE_E=1", "", "[OTHER]", "KEEP=me"};
     fixture.writeSettings(settings);
     TMainForm1& main = *start().MainForm1;
     EXPECT_EQ(main.currentLine, "大江戸線");
@@ -123,6 +123,8 @@ TEST_F(StartUpTest, SettingsRoundTripUnchanged)
     EXPECT_TRUE(main.S02.checked());
     EXPECT_FALSE(main.S04.checked());
     EXPECT_TRUE(main.S05.checked());
+    EXPECT_FALSE(main.S08.checked());
+    EXPECT_FALSE(host->speechEngine().placeAcoustics) << "the speech is dry";
     EXPECT_EQ(main.VoiceForm1->ComboBox1.items(), (QStringList{"L&H TTS3000-2-1041", "TruVoice-2-1033"}));
     EXPECT_EQ(main.VoiceForm1->ComboBox1.itemIndex(), 1);
     stop();
@@ -135,6 +137,7 @@ TEST_F(StartUpTest, SettingsRoundTripUnchanged)
         EXPECT_TRUE(again.S02.checked());
         EXPECT_FALSE(again.S04.checked());
         EXPECT_TRUE(again.S05.checked());
+        EXPECT_FALSE(again.S08.checked());
         EXPECT_EQ(again.VoiceForm1->ComboBox1.itemIndex(), 1);
         stop();
     }

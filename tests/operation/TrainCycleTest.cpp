@@ -4,6 +4,8 @@
 
 #include "OperationFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -110,4 +112,29 @@ TEST_F(OperationTest, StoppingTrainOnSlot2RunsInHaltsOpensClosesAndLeaves)
     const int end = m.Train02.left() - stopPoint;
     EXPECT_TRUE(end == 3200 || end == 3201) << end;
     EXPECT_FALSE(m.Train02t.enabled());
+}
+
+// The platform's acoustics switched off in the sound menu: the speech
+// engine is told, and a sound plays its dry copy where the Sound folder has
+// one (Sound/Dry/<name>), its own file otherwise.
+TEST_F(OperationTest, WithoutTheAcousticsASoundPlaysItsDryCopyWhereThereIsOne)
+{
+    build();
+    QDir(fixture.folder()).mkpath("Sound/Dry");
+    QFile(fixture.path("Sound/Dry/open2.wav")).open(QIODevice::WriteOnly);
+    TMainForm1& m = program.start("L", "B", QTime(10, 4, 58));
+    EXPECT_TRUE(m.S08.checked());
+    EXPECT_TRUE(program.host->speechEngine().placeAcoustics);
+    m.S08.onClick();
+    EXPECT_FALSE(m.S08.checked());
+    EXPECT_FALSE(program.host->speechEngine().placeAcoustics);
+    runUntil(QTime(10, 5, 49));
+    EXPECT_TRUE(sounds().contains("MediaPlayer2:Sound/t_s.wav")) << "no dry copy of the run-in";
+    EXPECT_TRUE(sounds().contains("MediaPlayer6:Sound/Dry/open2.wav"));
+    EXPECT_FALSE(sounds().contains("MediaPlayer6:Sound/open2.wav"));
+
+    m.S08.onClick();
+    EXPECT_TRUE(program.host->speechEngine().placeAcoustics);
+    runUntil(QTime(10, 5, 55, 1));
+    EXPECT_EQ(sounds().last(), "MediaPlayer2:Sound/close2.wav");
 }

@@ -7,6 +7,7 @@
 #include "hosts/recording/RecordingHost.h"
 #include "support/Paths.h"
 #include "support/StationFixture.h"
+#include "core/WaveFile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -156,13 +158,17 @@ TEST(Probe, ReportsTheAlbumShownAndTheInformationWindow)
 }
 
 // --speech-out: every speak event of the run rendered by the real engine
-// into DIR/NNN.wav, in event order, each event naming its file.
+// into DIR/NNN.wav, in event order, each event naming its file and when
+// its loudspeaker zone plays it. Two trains due in the same minute on the
+// two tracks of one island platform: their announcements one after the
+// other, and the arrival said once, not twice over itself.
 TEST(Probe, WritesEachAnnouncementAsAWaveFile)
 {
     StationFixture fixture;
     fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
     fixture.addStation(stationRow("L", "B", {{"EKI_E", "Bee"}, {"ROSEN_E", "Test Line"}, {"HOME", "島1"},
                                              {"STRUCT1", "0111111119"}, {"NORIBA1", "1"}, {"NORIBA2", "2"},
+                                             {"ZIKOKU1", "西:西町\r\n\r\n10:,西06"},
                                              {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
     fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
     fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
@@ -175,16 +181,41 @@ TEST(Probe, WritesEachAnnouncementAsAWaveFile)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CACHE_HOME", cache.path());
     probe.setProcessEnvironment(env);
-    probe.start(probePath(), {"--program-folder", fixture.folder(), "--at", "10:04:55", "--advance", "100",
+    probe.start(probePath(), {"--program-folder", fixture.folder(), "--at", "10:04:55", "--advance", "60",
                               "--speech-out", out.path()});
     ASSERT_TRUE(probe.waitForFinished(120000));
     const QJsonObject state = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     QStringList wavs;
+    QVector<QJsonObject> speaks;
     for (const QJsonValue& e : state["events"].toArray()) {
         const QJsonObject event = e.toObject();
-        if (event["kind"].toString() == "speak")
+        if (event["kind"].toString() == "speak") {
             wavs << event["wav"].toString();
+            speaks << event;
+        }
     }
+    const bool voice = QFile::exists(fixture.path("Voice/nitech_jp_atr503_m001.htsvoice"));
+    ASSERT_GE(speaks.size(), 6);  // two approaches, two arrivals, two departures
+    QTime free;
+    int dropped = 0;
+    for (const QJsonObject& event : speaks) {
+        EXPECT_EQ(event["zone"].toInt(), 1) << "slots 1 and 2 share the near platform";
+        if (!voice || event["wav"].toString().isEmpty())
+            continue;
+        if (event["dropped"].toString() == "repeat") {
+            ++dropped;
+            continue;
+        }
+        const QTime plays = QTime::fromString(event["plays"].toString(), "HH:mm:ss.zzz");
+        const QTime asked = QTime::fromString(event["at"].toString(), "HH:mm:ss.zzz");
+        ASSERT_TRUE(plays.isValid()) << event["plays"].toString().toStdString();
+        EXPECT_GE(plays, asked);
+        if (free.isValid())
+            EXPECT_GE(plays, free) << "one after the other";
+        free = plays.addMSecs(int(WaveFile::lengthMsecs(event["wav"].toString())));
+    }
+    if (voice)
+        EXPECT_EQ(dropped, 1) << "the second train's arrival text, while the first's is still playing";
     ASSERT_GE(wavs.size(), 2);
     if (QFile::exists(fixture.path("Voice/nitech_jp_atr503_m001.htsvoice")))
         EXPECT_FALSE(wavs.first().isEmpty());

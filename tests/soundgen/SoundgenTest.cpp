@@ -1,7 +1,8 @@
 // The generated platform sounds checked as a listener would, without
 // listening: no tone starts or stops within one sample, the passing train's
 // pitch falls as it passes, every file the program plays ends in its own
-// decay, and the build's files are what the generator makes.
+// decay, the build's files are what the generator makes, and the files the
+// program plays are the dry ones heard in the platform's room.
 
 #include "tools/soundgen/Catalogue.h"
 
@@ -225,6 +226,36 @@ TEST(GeneratedSounds, ThePassingTrainsPitchFallsAsItPasses)
     RecordProperty("after_hz", std::to_string(after));
     EXPECT_GT(after, before * 0.75) << before << " Hz, then " << after << " Hz; loudest at " << loudestAt << " s";
     EXPECT_LT(after, before * 0.95) << before << " Hz, then " << after << " Hz; loudest at " << loudestAt << " s";
+}
+
+TEST(GeneratedSounds, TheProgramsFilesAreTheDryOnesHeardOnThePlatform)
+{
+    for (const SoundFile& file : catalogue(stems())) {
+        const QString name = QString::fromStdString(file.name);
+        const Buffer dry = readWave(QStringLiteral(QUOREL_TEST_PROGRAM_DIR "/Sound/Dry/") + name);
+        const Buffer wet = readWave(QStringLiteral(QUOREL_TEST_PROGRAM_DIR "/Sound/") + name);
+        ASSERT_FALSE(dry.empty()) << file.name;
+        // The room's whole decay follows a train; the door sounds keep their
+        // length, as the departure follows the closing chime on one player.
+        const size_t tail = file.keepsLength ? 0 : size_t(samples(1.5));
+        EXPECT_EQ(wet.size(), dry.size() + tail) << file.name;
+        // At the dry file's peak level: the switch changes the sound, not
+        // its loudness.
+        float dryPeak = 0, wetPeak = 0;
+        for (float v : dry)
+            dryPeak = std::max(dryPeak, std::fabs(v));
+        for (float v : wet)
+            wetPeak = std::max(wetPeak, std::fabs(v));
+        EXPECT_NEAR(wetPeak, dryPeak, 2e-4) << file.name;
+        // And not the dry sound: the reflections and the ring differ from it
+        // by a good part of its level.
+        double difference = 0, level = 0;
+        for (size_t i = 0; i < dry.size(); ++i) {
+            difference += double(wet[i] - dry[i]) * (wet[i] - dry[i]);
+            level += double(dry[i]) * dry[i];
+        }
+        EXPECT_GT(difference, 0.1 * level) << file.name;
+    }
 }
 
 TEST(GeneratedSounds, TheBuildWritesWhatTheGeneratorMakes)

@@ -1,5 +1,6 @@
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/WaveFile.h"
+#include "hosts/real/ChildProcessThread.h"
 
 #include "SpeechWait.h"
 #include "core/Failure.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +20,14 @@
 
 namespace {
 
-// A player that plays nothing and ends soon: records what it was given.
+// A player that plays nothing and ends soon: records what it was given,
+// and when each play started and ended.
 struct PlayLog {
     QStringList files;
     int ended = 0;
+    int playMsecs = 20;
+    QElapsedTimer clock;
+    QVector<QPair<qint64, qint64>> spans;  // start and end of each play
 };
 
 class LoggingPlayer : public MediaDevice {
@@ -36,8 +42,13 @@ public:
     void play() override
     {
         m_log.files << m_file;
-        QTimer::singleShot(20, [this] {
+        if (!m_log.clock.isValid())
+            m_log.clock.start();
+        const qsizetype play = m_log.spans.size();
+        m_log.spans.push_back({m_log.clock.elapsed(), -1});
+        QTimer::singleShot(m_log.playMsecs, [this, play] {
             ++m_log.ended;
+            m_log.spans[play].second = m_log.clock.elapsed();
             if (onEnded)
                 onEnded();
         });
@@ -160,7 +171,7 @@ TEST_F(RealSpeechEngineTest, RendersOnceThenPlaysFromTheCache)
     QStringList announced;
     e->onPlay = [&](const QString&, const QString& text, const QString&) { announced << text; };
     const QString texts[] = {QStringLiteral("まもなく、3番線に。渋谷行き、電車が、到着します。"),
-                             QStringLiteral("Soon, the train going to Shibuya will be arriving on track number 3."),
+                             QStringLiteral("Soon, the train going to Omote-sando will be arriving on track number 3."),
                              QStringLiteral("Stand clear of the closing doors.")};
     const int voices[] = {1, 2, 3};
     for (int i = 0; i < 3; ++i) {
@@ -173,6 +184,15 @@ TEST_F(RealSpeechEngineTest, RendersOnceThenPlaysFromTheCache)
     EXPECT_EQ(announced, QStringList(std::begin(texts), std::end(texts))) << "one notice per text";
     for (const QString& f : m_plays.files)
         EXPECT_GT(WaveFile::lengthMsecs(f), 500) << f.toStdString();
+    // Each by its own synthesiser (their rates tell them apart): Festival
+    // with the names' lexicon, not espeak-ng standing in.
+    const int rates[] = {48000, 48000, 32000, 22050};
+    for (int i = 0; i < 4; ++i) {
+        QVector<qint16> samples;
+        int rate = 0;
+        EXPECT_TRUE(WaveFile::readMono16(m_plays.files[i], samples, rate));
+        EXPECT_EQ(rate, rates[i]) << i;
+    }
 
     instance->select(1);
     instance->speak(texts[0]);
@@ -312,6 +332,208 @@ TEST_F(RealSpeechEngineTest, TheCacheStaysWithinItsLimit)
     EXPECT_TRUE(waitFor(
         [&] { return QDir(m_cache.path()).entryList({QStringLiteral("*.wav")}, QDir::Files).size() == 1; }, 2000));
     EXPECT_TRUE(QDir(m_cache.path()).entryList({QStringLiteral("render-*")}, QDir::Files).isEmpty());
+}
+
+// The loudspeaker zones: the two tracks of a platform speak one after the
+// other in the order spoken, the other platform at the same time, and a
+// text its zone is saying or about to say is not said again over itself.
+TEST_F(RealSpeechEngineTest, APlatformSpeaksInTurnTwoPlatformsAtOnce)
+{
+    m_plays.playMsecs = 300;
+    auto e = engine(setup());
+    QStringList played, dropped;
+    e->onPlay = [&](const QString& instance, const QString& text, const QString&) { played << instance + u':' + text; };
+    e->onRepeatDropped = [&](const QString& instance, const QString& text) { dropped << instance + u':' + text; };
+    std::vector<std::unique_ptr<SpeechInstance>> tracks;
+    for (int slot = 1; slot <= 4; ++slot) {
+        tracks.push_back(e->createInstance(QStringLiteral("DirectSS%1").arg(slot)));
+        tracks.back()->setLoudspeakerZone(slot <= 2 ? 1 : 2);
+        tracks.back()->select(3);
+    }
+    // A long text first: the short one after it renders sooner, and waits.
+    tracks[0]->speak(QStringLiteral("Soon, the train going to Shibuya will be arriving on track number 1"));
+    tracks[1]->speak(QStringLiteral("Track 2."));
+    tracks[2]->speak(QStringLiteral("Track 3."));
+    tracks[1]->speak(QStringLiteral("Track 2."));  // its zone is about to say it
+    tracks[3]->speak(QStringLiteral("Track 2."));  // the other platform says it too
+    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 4; }, 10000)) << m_plays.ended;
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(dropped, QStringList{QStringLiteral("DirectSS2:Track 2.")});
+    ASSERT_EQ(played.size(), 4);
+    auto span = [&](const char* what) { return m_plays.spans[played.indexOf(QString::fromUtf8(what))]; };
+    const auto first = span("DirectSS1:Soon, the train going to Shibuya will be arriving on track number 1");
+    const auto second = span("DirectSS2:Track 2.");
+    const auto third = span("DirectSS3:Track 3.");
+    const auto fourth = span("DirectSS4:Track 2.");
+    EXPECT_GE(second.first, first.second) << "one platform: in turn, in the order spoken";
+    EXPECT_GE(fourth.first, third.second);
+    EXPECT_LT(third.first, first.second) << "two platforms at once";
+    EXPECT_LT(first.first, third.second);
+
+    // Once said, the same text may be said again.
+    tracks[1]->speak(QStringLiteral("Track 2."));
+    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 5; }, 10000));
+    EXPECT_EQ(dropped.size(), 1);
+}
+
+// A cached rendering cut short (a full disk, a crash) or overwritten is not
+// played: it is dropped and the text rendered again.
+TEST_F(RealSpeechEngineTest, ADamagedCachedRenderingIsRenderedAgain)
+{
+    auto e = engine(setup());
+    auto render = [&] {
+        QString path;
+        e->renderText(QStringLiteral("Track 1."), 3, [&](const QString& p) { path = p; });
+        EXPECT_TRUE(waitFor([&] { return !path.isEmpty(); }, 10000));
+        return path;
+    };
+    const QString path = render();
+    ASSERT_TRUE(WaveFile::isWhole(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } damage[] = {
+        {"cut short", whole.left(whole.size() / 2)},
+        {"the header only", whole.left(44)},
+        {"empty", QByteArray()},
+        {"not a wave file", QByteArray(whole.size(), 'x')},
+        {"a data size beyond the file", whole.left(40) + QByteArray("\xff\xff\xff\x00", 4) + whole.mid(44)},
+        {"longer than its header says", whole + QByteArray(1000, '\0')},
+    };
+    int renders = e->renderCount();
+    for (const auto& d : damage) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(d.bytes);
+        f.close();
+        EXPECT_FALSE(WaveFile::isWhole(path)) << d.what;
+        EXPECT_EQ(render(), path) << d.what;
+        EXPECT_EQ(e->renderCount(), ++renders) << d.what;
+        EXPECT_TRUE(WaveFile::isWhole(path)) << d.what;
+    }
+    render();
+    EXPECT_EQ(e->renderCount(), renders) << "a whole one is played as it is";
+}
+
+// Writes an executable script into the folder.
+QString script(const QTemporaryDir& dir, const QString& name, const QByteArray& body)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// Processes whose command line holds the marker.
+int processesWith(const QByteArray& marker)
+{
+    int found = 0;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker))
+            ++found;
+    }
+    return found;
+}
+
+// A Festival that hangs: the announcement falls back to espeak-ng after the
+// English timeout (4 s as the program sets it), and the English after it go
+// straight to espeak-ng without waiting; the hanging wrapper's own child is
+// ended with it.
+TEST_F(RealSpeechEngineTest, AHangingFestivalDelaysOneAnnouncementOnly)
+{
+    QTemporaryDir bin;
+    SpeechSetup s = setup();
+    EXPECT_EQ(s.englishTimeoutMsecs, 4000);
+    s.englishTimeoutMsecs = 700;
+    s.text2waveProgram = script(bin, QStringLiteral("text2wave"), "sleep 987.001 &\nsleep 987.002\n");
+    auto e = engine(s);
+    ASSERT_EQ(e->voices()[1].synth, RealSpeechEngine::Synth::Festival);
+    auto instance = e->createInstance(QStringLiteral("DirectSS1"));
+    instance->select(2);
+    QElapsedTimer clock;
+    clock.start();
+    instance->speak(QStringLiteral("Track 1."));
+    ASSERT_TRUE(waitFor([&] { return m_plays.files.size() == 1; }, 5000));
+    const qint64 first = clock.elapsed();
+    EXPECT_GE(first, 700);
+    EXPECT_LT(first, 3000);
+    EXPECT_TRUE(waitFor([] { return processesWith("987.00") == 0; }, 2000)) << "the wrapper's group is ended";
+
+    clock.restart();
+    instance->speak(QStringLiteral("Track 2."));
+    ASSERT_TRUE(waitFor([&] { return m_plays.files.size() == 2; }, 5000));
+    EXPECT_LT(clock.elapsed(), 600) << "Festival rests after hanging";
+    EXPECT_EQ(processesWith("987.00"), 0);
+}
+
+// A synthesiser wrapper that forks and ends, leaving its child running:
+// the child is ended with its group.
+TEST_F(RealSpeechEngineTest, AWrapperThatForksLeavesNoChildRunning)
+{
+    QTemporaryDir bin;
+    SpeechSetup s = setup();
+    s.text2waveProgram = script(bin, QStringLiteral("text2wave"), "sleep 987.003 &\nexit 1\n");
+    s.openJtalkProgram = script(bin, QStringLiteral("open_jtalk"), "(sleep 987.004 &)\nexit 0\n");
+    auto e = engine(s);
+    auto instance = e->createInstance(QStringLiteral("DirectSS1"));
+    instance->speak(QStringLiteral("Soon."));    // Festival fails: espeak-ng speaks
+    instance->speak(QStringLiteral("まもなく"));  // Open JTalk writes nothing: left out
+    ASSERT_TRUE(waitFor([&] { return m_plays.ended == 1; }, 10000));
+    EXPECT_TRUE(waitFor([] { return processesWith("987.00") == 0; }, 2000));
+}
+
+// Closing the program while a synthesiser wrapper hangs with a child of its
+// own: the close ends the whole group, not the wrapper alone.
+TEST_F(RealSpeechEngineTest, TheCloseEndsAHangingSynthesisersGroup)
+{
+    QTemporaryDir bin;
+    SpeechSetup s = setup();
+    s.openJtalkProgram = script(bin, QStringLiteral("open_jtalk"), "sleep 986.005 &\nsleep 986.006\n");
+    auto e = engine(s);
+    auto instance = e->createInstance(QStringLiteral("DirectSS1"));
+    instance->speak(QStringLiteral("まもなく"));
+    ASSERT_TRUE(waitFor([] { return processesWith("986.00") == 2; }, 5000));
+    ChildProcessThread::stop();
+    EXPECT_TRUE(waitFor([] { return processesWith("986.00") == 0; }, 2000));
+}
+
+// The platform's acoustics are in the rendering, and in its cache key: the
+// same text dry and on the platform are two files, the latter longer by the
+// room's decay and without the lowest tones.
+TEST_F(RealSpeechEngineTest, ThePlatformsAcousticsAreRenderedIn)
+{
+    auto e = engine(setup());
+    auto render = [&](bool acoustics) {
+        e->setPlaceAcoustics(acoustics);
+        QString path;
+        e->renderText(QStringLiteral("Stand clear of the closing doors."), 3, [&](const QString& p) { path = p; });
+        EXPECT_TRUE(waitFor([&] { return !path.isEmpty(); }, 10000));
+        return path;
+    };
+    const QString dry = render(false);
+    const QString platform = render(true);
+    ASSERT_NE(dry, platform);
+    EXPECT_EQ(render(false), dry);
+    EXPECT_EQ(e->renderCount(), 2);
+    const qint64 added = WaveFile::lengthMsecs(platform) - WaveFile::lengthMsecs(dry);
+    EXPECT_GE(added, 1400);
+    EXPECT_LE(added, 1600);
+    QVector<qint16> samples;
+    int rate = 0;
+    ASSERT_TRUE(WaveFile::readMono16(platform, samples, rate));
+    // The tail dies away to nothing.
+    EXPECT_EQ(samples.back(), 0);
+    int loudest = 0;
+    for (qint16 v : samples.mid(samples.size() - rate / 10))
+        loudest = std::max(loudest, std::abs(int(v)));
+    EXPECT_LT(loudest, 100);
 }
 
 }  // namespace

@@ -156,8 +156,10 @@ std::vector<SoundFile> catalogue(const std::vector<Stem>& stems)
     }
     files.push_back({"exp.wav", kTrainPeak, [] { return passing(); }});
     for (int slot = 0; slot < 4; ++slot) {
-        files.push_back({"open" + std::to_string(slot + 1) + ".wav", kDoorPeak, [slot] { return doorsOpening(slot); }});
-        files.push_back({"close" + std::to_string(slot + 1) + ".wav", kDoorPeak, [slot] { return doorsClosing(slot); }});
+        files.push_back(
+            {"open" + std::to_string(slot + 1) + ".wav", kDoorPeak, [slot] { return doorsOpening(slot); }, true});
+        files.push_back(
+            {"close" + std::to_string(slot + 1) + ".wav", kDoorPeak, [slot] { return doorsClosing(slot); }, true});
     }
     return files;
 }

@@ -29,6 +29,10 @@ struct SoundFile {
     std::string name;  // file name in the Sound folder
     double peak;       // the loudest sample's level, 0..1 of full scale
     std::function<Layers()> render;
+    // Heard on the platform it keeps its length (the room's ring fades out
+    // within it): the slot's player starts the departure 5.4 s after the
+    // closing chime. Otherwise the room's whole decay follows the sound.
+    bool keepsLength = false;
 };
 
 // <stem>_s.wav and <stem>_r.wav per stem, exp.wav, open1..4.wav, close1..4.wav.

@@ -5,11 +5,14 @@
 
 #include "tools/soundgen/Catalogue.h"
 
+#include "core/PlatformAcoustics.h"
 #include "core/WaveFile.h"
 
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -18,13 +21,35 @@ namespace {
 
 using soundgen::Buffer;
 
+// How long a sound that keeps its length fades at its end.
+constexpr double kFadeSeconds = 0.3;
+
 // The one place where a generated sound becomes what the platform hears:
 // every file of the Sound folder passes here, the dry sound having been kept
-// apart first. The station's acoustics belong here; until then the platform
-// hears the dry sound.
-Buffer heardOnPlatform(const Buffer& dry)
+// apart first. The platform's room (core/PlatformAcoustics, the one the
+// announcements are heard in) at the file's own peak level, so that the
+// switch between the two changes the sound and not its loudness.
+Buffer heardOnPlatform(const Buffer& dry, const soundgen::SoundFile& file)
 {
-    return dry;
+    Buffer wet = PlatformAcoustics::reverberate(dry, soundgen::kRate,
+                                                file.keepsLength ? 0.0 : PlatformAcoustics::kDecaySeconds);
+    if (file.keepsLength) {
+        // The room's ring at the sound's end fades out within it.
+        const size_t fade = std::min(wet.size(), size_t(kFadeSeconds * soundgen::kRate));
+        for (size_t j = 0; j < fade; ++j) {
+            const double x = double(j + 1) / double(fade);
+            wet[wet.size() - fade + j] *= float(0.5 * (1.0 + std::cos(soundgen::kPi * x)));
+        }
+    }
+    float dryPeak = 0, wetPeak = 0;
+    for (float v : dry)
+        dryPeak = std::max(dryPeak, std::fabs(v));
+    for (float v : wet)
+        wetPeak = std::max(wetPeak, std::fabs(v));
+    if (wetPeak > 0)
+        for (float& v : wet)
+            v *= dryPeak / wetPeak;
+    return wet;
 }
 
 bool write(const QString& path, const Buffer& b)
@@ -76,7 +101,7 @@ int main(int argc, char** argv)
         const QString name = QString::fromStdString(file.name);
         if (!dryDir.empty())
             ok &= write(dry.filePath(name), sound);
-        ok &= write(out.filePath(name), heardOnPlatform(sound));
+        ok &= write(out.filePath(name), heardOnPlatform(sound, file));
     }
     if (!ok) {
         std::cerr << "cannot write the sounds into " << outDir << "\n";
