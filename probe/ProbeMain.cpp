@@ -5,6 +5,7 @@
 //                [--advance SECONDS] [--seed N] [--speech-out DIR]
 
 #include "core/IniFile.h"
+#include "core/ProgramFolder.h"
 #include "forms/Program.h"
 #include "probe/JsonWriter.h"
 #include "probe/StateReport.h"
@@ -88,7 +89,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs the simulator's core in simulated time and prints its state."));
     parser.addHelpOption();
-    const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("Program folder."), QStringLiteral("DIR"));
+    const QCommandLineOption folderOption(QStringLiteral("program-folder"),
+                                          QStringLiteral("Program folder (default: the program's own, as the simulator finds it)."),
+                                          QStringLiteral("DIR"));
     const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("Current line (overrides NOW_ROSEN)."), QStringLiteral("L"));
     const QCommandLineOption stationOption(QStringLiteral("station"), QStringLiteral("Current station (overrides NOW_EKI)."), QStringLiteral("S"));
     const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Local time when the window is shown."), QStringLiteral("HH:MM:SS"));
@@ -100,8 +103,6 @@ int main(int argc, char** argv)
     parser.addOptions({folderOption, lineOption, stationOption, atOption, advanceOption, seedOption, speechOutOption});
     parser.process(app);
 
-    if (!parser.isSet(folderOption))
-        return usage(QStringLiteral("--program-folder is required"));
     if (!parser.isSet(atOption))
         return usage(QStringLiteral("--at is required"));
     const QTime at = QTime::fromString(parser.value(atOption), QStringLiteral("HH:mm:ss"));
@@ -117,7 +118,8 @@ int main(int argc, char** argv)
     const quint32 seed = parser.value(seedOption).toUInt(&ok);
     if (!ok)
         return usage(QStringLiteral("--seed wants a whole number"));
-    const QString folder = QDir(parser.value(folderOption)).absolutePath();
+    const QString folder = parser.isSet(folderOption) ? QDir(parser.value(folderOption)).absolutePath()
+                                                      : programfolder::locate(QCoreApplication::applicationDirPath());
 
     RecordingHost host(at.msecsSinceStartOfDay(), seed);
     host.programFolder = folder;

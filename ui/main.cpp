@@ -6,24 +6,62 @@
 #include "ui/MapWindow.h"
 #include "hosts/real/QtHost.h"
 #include "core/Failure.h"
+#include "core/ProgramFolder.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDirIterator>
+#include <QIcon>
 #include <QMessageBox>
+
+namespace {
+
+// The icon of the menu entry at every size the build drew.
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
     QApplication::setApplicationVersion(QStringLiteral(QUOREL_VERSION));
+
+    // The command line is read before the windows' application exists, so
+    // that --help and --version need no display.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A real-time simulator of subway station platforms.\n"
+        "The station database, sounds, pictures and voices are read from the program's folder\n"
+        "or from the installed data folder (../share/quorel beside it)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QString programFolder;
+    {
+        QCoreApplication commandLine(argc, argv);
+        parser.process(commandLine);
+        programFolder = programfolder::locate(QCoreApplication::applicationDirPath());
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
+    // The windows' application id and icon are the menu entry's.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUOREL_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
     QApplication::setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
     QtHost host;
-    host.useRealSpeech(QCoreApplication::applicationDirPath());
+    host.useRealSpeech(programFolder);
     std::unique_ptr<Program> program;
     try {
-        program = std::make_unique<Program>(host, QCoreApplication::applicationDirPath());
+        program = std::make_unique<Program>(host, programFolder);
     } catch (const Failure& failure) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), failure.message());
         return 1;
