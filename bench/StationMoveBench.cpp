@@ -1,7 +1,9 @@
 // Times the station move over all directory stations of the built network:
 // the core's work alone (simulated time, no window), and the whole move as
 // the user waits for it in the real window (its forced repaints and the
-// repaint of the new scene included).
+// repaint of the new scene included). Then the change of the service day
+// at 03:00 at every station, in the core and in the window: the other
+// station database opened, and the move on it.
 //
 //   quorel-bench-station-move [PROGRAM_FOLDER]     (under an X display for the window part)
 
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -53,7 +56,8 @@ void report(const char* what, std::vector<double> ms)
 // at the end stays out of the real one.
 QString linkFolder(const QTemporaryDir& dir, const QString& programFolder)
 {
-    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("Train"), QStringLiteral("Sound")})
+    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("network-holiday.db"), QStringLiteral("Train"),
+                                QStringLiteral("Sound")})
         QFile::link(QDir(programFolder).absoluteFilePath(item), dir.filePath(item));
     return dir.path();
 }
@@ -71,6 +75,35 @@ std::vector<double> timeMoves(TMainForm1& main, const std::vector<Pick>& picks, 
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     return ms;
+}
+
+// The change of the service day at each station, alternately to the
+// Saturday/holiday and to the weekday database, as the clock tick of 03:00
+// makes it: the database opened, then the station loaded from it.
+void timeDayChanges(TMainForm1& main, EventDispatch& dispatch, const std::vector<Pick>& picks, const char* where,
+                    const std::function<void()>& settle)
+{
+    std::vector<double> open, move, both;
+    for (const Pick& pick : picks) {
+        main.currentLine = pick.line;
+        main.currentStation = pick.station;
+        const calendar::DayType other = main.timetableDay == calendar::DayType::Weekday ? calendar::DayType::Holiday
+                                                                                         : calendar::DayType::Weekday;
+        QElapsedTimer timer;
+        timer.start();
+        dispatch.deliver([&] { main.useTimetable(other); });
+        const double opened = timer.nsecsElapsed() / 1e6;
+        dispatch.deliver([&] { main.Button0Click(nullptr); });
+        settle();
+        const double total = timer.nsecsElapsed() / 1e6;
+        open.push_back(opened);
+        move.push_back(total - opened);
+        both.push_back(total);
+    }
+    std::printf("day change at 03:00, %s:\n", where);
+    report("  the other database opened", open);
+    report("  the station loaded from it", move);
+    report("  the whole change", both);
 }
 
 }  // namespace
@@ -95,6 +128,7 @@ int main(int argc, char** argv)
         report("core (08:14:30, no window)", timeMoves(main, picks, [&] {
                    host.dispatch().deliver([&] { main.Button0Click(nullptr); });
                }));
+        timeDayChanges(main, host.dispatch(), picks, "core", [] {});
         std::printf("  errors met: %lld\n", qlonglong(host.log().ofKind(QStringLiteral("error")).size()));
     }
     {
@@ -112,6 +146,7 @@ int main(int argc, char** argv)
                    host.dispatch().deliver([&] { main.Button0Click(nullptr); });
                    QApplication::processEvents();
                }));
+        timeDayChanges(main, host.dispatch(), picks, "in the window", [] { QApplication::processEvents(); });
     }
     return 0;
 }

@@ -4,15 +4,27 @@
 #include "core/Scheduler.h"
 
 ClockControl::ClockControl(ControlSet& set, QString name, Scheduler& scheduler, EventDispatch& dispatch)
-    : Control(set, std::move(name), ControlKind::Clock, Properties(Property::Visible) | kGeometry | Property::Enabled)
+    : Control(set, std::move(name), ControlKind::Clock,
+              Properties(Property::Visible) | kGeometry | Property::Enabled | Property::Color)
     , m_scheduler(scheduler)
     , m_dispatch(dispatch)
 {
-    const qint64 now = scheduler.msecsSinceMidnight() / 1000;
+    readTime();
+    m_scheduler.clockChanged(*this);
+}
+
+void ClockControl::readTime()
+{
+    const qint64 now = m_scheduler.msecsSinceMidnight() / 1000;
     m_hour = int(now / 3600);
     m_minute = int(now / 60 % 60);
     m_second = int(now % 60);
-    m_scheduler.clockChanged(*this);
+}
+
+void ClockControl::resync()
+{
+    readTime();
+    changed();
 }
 
 ClockControl::~ClockControl()

@@ -1,7 +1,7 @@
 #pragma once
 // The analog clock component: it holds the local time it decoded at its
 // last tick and raises its clock event once a second with hour, minute and
-// second while its automatic update is on.
+// second while its automatic update is on. Its colour is the face's.
 
 #include "core/Control.h"
 
@@ -26,8 +26,13 @@ public:
 
     // Called by the scheduler once a second with the decoded local time.
     void tick(int hour, int minute, int second);
+    // Reads the time anew after it jumped, without a clock event: the next
+    // tick comes at the next whole second.
+    void resync();
 
 private:
+    void readTime();
+
     Scheduler& m_scheduler;
     EventDispatch& m_dispatch;
     int m_hour = 0;

@@ -131,6 +131,17 @@ Control* ControlSet::find(const QString& name) const
     return nullptr;
 }
 
+void ControlSet::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    if (m_listener)
+        m_listener->captionChanged(*this);
+    if (m_observer)
+        m_observer->captionChanged(*this);
+}
+
 void ControlSet::notifyChanged(Control& control)
 {
     if (m_listener)

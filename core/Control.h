@@ -169,12 +169,17 @@ public:
     virtual void controlChanged(Control& control) = 0;
     // Draw the control now, without returning to the event loop.
     virtual void repaintNow(Control& control) = 0;
+    // The window's title changed.
+    virtual void captionChanged(ControlSet& set) { Q_UNUSED(set) }
 };
 
 class ControlSet {
 public:
     explicit ControlSet(QString windowName) : m_windowName(std::move(windowName)) {}
     const QString& windowName() const { return m_windowName; }
+    // The window's title.
+    const QString& caption() const { return m_caption; }
+    void setCaption(const QString& caption);
     const QVector<Control*>& controls() const { return m_controls; }
     Control* find(const QString& name) const;
 
@@ -188,6 +193,7 @@ public:
 private:
     friend class Control;
     QString m_windowName;
+    QString m_caption;
     QVector<Control*> m_controls;
     ControlListener* m_listener = nullptr;
     ControlListener* m_observer = nullptr;

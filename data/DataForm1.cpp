@@ -1,5 +1,6 @@
 #include "data/DataForm1.h"
 
+#include "core/Failure.h"
 #include "data/Timetable.h"
 
 TDataForm1::TDataForm1(const QString& databasePath)
@@ -12,6 +13,26 @@ TDataForm1::TDataForm1(const QString& databasePath)
     , Query4(QStringLiteral("Query4"), database, QStringLiteral("SELECT * FROM Train"))
 {
     QueryA.open();
+}
+
+QString TDataForm1::databaseFileName(calendar::DayType day)
+{
+    return day == calendar::DayType::Holiday ? QStringLiteral("network-holiday.db") : QStringLiteral("network.db");
+}
+
+void TDataForm1::useDatabase(const QString& databasePath)
+{
+    const QString previous = database.filePath();
+    for (Query* query : {&Query0, &QueryA, &Query1, &Query2, &Query3, &Query4})
+        query->close();
+    database.setFilePath(databasePath);
+    try {
+        QueryA.open();
+    } catch (const DatabaseError&) {
+        database.setFilePath(previous);
+        QueryA.open();
+        throw;
+    }
 }
 
 Query& TDataForm1::trainQuery(int slot)

@@ -2,6 +2,7 @@
 // The data holder: the station database, its queries and the twelve
 // per-slot lists derived by each station move. Never shown.
 
+#include "core/ServiceCalendar.h"
 #include "data/Query.h"
 #include "data/StationDatabase.h"
 
@@ -14,6 +15,10 @@ public:
     // reachable: raises DatabaseError otherwise.
     explicit TDataForm1(const QString& databasePath);
 
+    // The station database of each timetable, in the program folder: the
+    // weekday one and the Saturday/holiday one, of the same tables.
+    static QString databaseFileName(calendar::DayType day);
+
     StationDatabase database;
     Query Query0;  // rows of the current line, positioned on the station row
     Query QueryA;  // lookups by station name
@@ -23,6 +28,12 @@ public:
     Query Query4;
 
     Query& trainQuery(int slot);
+
+    // Reads another station database from now on: every query closes (its
+    // rows came from the old file) and the lookups open on the new one.
+    // Raises DatabaseError when the new file cannot be read; the old one is
+    // in use again then.
+    void useDatabase(const QString& databasePath);
 
     // MemoN_1: working timetable, MemoN_2: terminal arrival list, MemoN_3:
     // passing list of track slot N.

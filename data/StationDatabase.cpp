@@ -25,6 +25,13 @@ StationDatabase::~StationDatabase()
     }
 }
 
+void StationDatabase::setFilePath(const QString& filePath)
+{
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::database(m_connectionName, false).close();
+    m_filePath = filePath;
+}
+
 QSqlDatabase StationDatabase::connection()
 {
     if (QSqlDatabase::contains(m_connectionName)) {

@@ -14,6 +14,9 @@ public:
     StationDatabase& operator=(const StationDatabase&) = delete;
 
     const QString& filePath() const { return m_filePath; }
+    // Another file from now on: the open connection closes, the next use
+    // opens the new file.
+    void setFilePath(const QString& filePath);
 
     // The open connection; opens it on first use. Raises DatabaseError.
     QSqlDatabase connection();

@@ -83,6 +83,7 @@ void TMainForm1::wireHandlers()
     S02.onClick = [this] { S02Click(); };
     S04.onClick = [this] { S04Click(); };
     S05.onClick = [this] { S05Click(); };
+    S07.onClick = [this] { S07Click(); };
     Button1.onClick = [this] { Button1Click(&Button1); };
     Button2.onClick = [this] { Button2Click(&Button2); };
     // Both players of a slot report their ends to the slot's handler.
@@ -105,6 +106,7 @@ std::unique_ptr<MediaDevice> TMainForm1::mediaDevice(const QString& playerName)
 void TMainForm1::FormShow()
 {
     speechSetUp();
+    startClock();
 
     data().Query0.open();
     {
@@ -135,4 +137,9 @@ void TMainForm1::FormClose()
     }
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_J"), S04.checked());
     ini.writeBool(kSettingsSection, QStringLiteral("LANGUAGE_E"), S05.checked());
+    // The clock is written once it was ever Tokyo's: a file that never
+    // chose it stays as it was.
+    const bool tokyo = m_host.scheduler().clockZone() == ClockZone::Tokyo;
+    if (tokyo || !ini.readString(kSettingsSection, kTokyoTimeKey, QString()).isNull())
+        ini.writeBool(kSettingsSection, kTokyoTimeKey, tokyo);
 }

@@ -12,8 +12,10 @@
 #include "core/MediaPlayerControl.h"
 #include "core/MenuItemControl.h"
 #include "core/PictureControl.h"
+#include "core/ServiceCalendar.h"
 #include "core/TimerControl.h"
 #include "forms/SceneConstants.h"
+#include "forms/TimeTexts.h"
 
 #include <QImage>
 #include <QStringList>
@@ -138,6 +140,15 @@ public:
     QString lineText;  // the station move's timetable line under construction
     SettingsLocation settings;
     QString albumFolder;  // the photo album's folder of the station shown
+    // The timetable in use (which station database is open), and whether it
+    // follows the program's service day: the program does, the probe with
+    // a date does, other runs keep the weekday timetable.
+    calendar::DayType timetableDay = calendar::DayType::Weekday;
+    bool followsCalendar = false;
+    // The program's time at the start (quorel --at), applied by startClock:
+    // a time of day, and a date or none for today's.
+    QDate requestedStartDate;
+    QTime requestedStartTime;
 
     ControlSet controls{QStringLiteral("MainForm1")};
 
@@ -307,6 +318,8 @@ public:
     MenuItemControl S03{controls, QStringLiteral("S03"), &PopupMenu3, QStringLiteral("-")};
     MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3, QStringLiteral("日本語[Japanese]"), true};
     MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral("英語[English]")};
+    MenuItemControl S06{controls, QStringLiteral("S06"), &PopupMenu3, QStringLiteral("-")};
+    MenuItemControl S07{controls, QStringLiteral("S07"), &PopupMenu3, timetext::text(timetext::kMenuItem)};
 
     // the photo album's menu; P04 carries the two sort orders
     Control PopupMenu2{controls, QStringLiteral("PopupMenu2"), ControlKind::Menu, Properties()};
@@ -402,6 +415,25 @@ public:
     // operation/InterruptProcessing.cpp
     void Button2Click(Control* sender);
 
+    // operation/ServiceDay.cpp: the program's time and the day's timetable
+    QDateTime programTime() const;             // date and time as the clock reads them
+    QDate serviceDate() const;                 // the service day they belong to (03:00 to 03:00)
+    calendar::DayType serviceDayType() const;  // the timetable that day runs
+    void startClock();                         // at the start: the stored clock zone, the day's timetable
+    void useTimetable(calendar::DayType day);  // opens the day's station database; raises DatabaseError
+    bool followServiceDay();                   // the service day's timetable in use; true when it changed
+                                               // (a database that cannot be opened is told, not raised)
+    void showProgramTime();                    // the title and the clock's face after the time
+    // operation/TimeShift.cpp: the time dialog (時刻を指定…)
+    void S07Click();
+    void setProgramTime(const QDate& date, const QTime& time, ClockZone zone);
+    void backToRealClock(ClockZone zone);
+    void timeMoved();  // the program's time jumped: the day's timetable and a station move
+    // Reads "YYYY-MM-DD HH:MM[:SS]" or "HH:MM[:SS]" into date (null when
+    // not given) and time; false for anything else.
+    static bool parseStartTime(const QString& text, QDate& date, QTime& time);
+    static inline const QString kTimeDialog = QStringLiteral("TimeDialog");  // the dialog, as showModal names it
+
     // sound/Announcements.cpp
     void Voice1Click();
     void Voice2Click();
@@ -454,6 +486,9 @@ public:
 
     // The settings file's section of the window's settings.
     static inline const QString kSettingsSection = QStringLiteral("SET");
+    // The clock zone stored in the settings: Tokyo time or the computer's own.
+    static inline const QString kTokyoTimeKey = QStringLiteral("TOKYO_TIME");
+    static ClockZone storedClockZone(const SettingsLocation& settings);
 
 private:
     // forms/MainForm1.cpp, forms/MainWindowDefinition.cpp
@@ -463,6 +498,8 @@ private:
     // scene/StationMove.cpp, scene/Platforms.cpp
     void stepProgress();
     int segmentPicture(int digit);
+    // operation/ServiceDay.cpp
+    std::array<bool, 2> m_timetableFailed{};  // a day's database that could not be opened, not tried again
     // operation/ClockTick.cpp
     void minuteProcessing(int hour, int minute);
     void selectTrain(int slot);

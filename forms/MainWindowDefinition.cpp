@@ -48,6 +48,7 @@ void hidden(Control& c, const QString& caption, int left, int top, int width, in
 
 void TMainForm1::defineWindow()
 {
+    controls.setCaption(product::kTitle);
     Panel01.setBounds(0, 0, 986, 336);
     Panel01.setColor(kBlack);
     gradient(GradBox6, 0, 0, 986, 336, 13158600, kWhite);
@@ -157,7 +158,7 @@ void TMainForm1::defineWindow()
     IkThumb1.setFontColor(kWhite);
     IkThumb1.setHint(QStringLiteral("マウスホイールでスクロール"));
     IkThumb1.look.handCursor = true;
-    for (MenuItemControl* command : {&P01, &P02, &P04, &P06})
+    for (MenuItemControl* command : {&P01, &P02, &P04, &P06, &S07})
         command->checkable = false;
 
     // Clock and transfer list.
@@ -165,6 +166,7 @@ void TMainForm1::defineWindow()
     Bevel1.look.sunken = true;
     Bevel1.look.noFill = true;
     Clock1.setBounds(436, 216, 112, 112);
+    Clock1.setColor(kClockFace);
     MultiColComboBox1.setBounds(436, 194, 114, 21);
     MultiColComboBox1.setColor(8454143);
     MultiColComboBox1.setFontColor(4605510);

@@ -25,7 +25,7 @@ Program::~Program()
 
 QString Program::databasePath(const QString& programFolder)
 {
-    return QDir(programFolder).filePath(QStringLiteral("network.db"));
+    return QDir(programFolder).filePath(TDataForm1::databaseFileName(calendar::DayType::Weekday));
 }
 
 void Program::show()

@@ -22,3 +22,8 @@ inline constexpr int kRed = 255;
 inline constexpr int kYellow = 65535;
 inline constexpr int kBlue = 16711680;
 inline constexpr int kGrey = 8421504;
+
+// The clock's face: green on the program's own time, violet while the user
+// has moved it.
+inline constexpr int kClockFace = 32768;           // RGB(0, 128, 0)
+inline constexpr int kShiftedClockFace = 11151450; // RGB(90, 40, 170)

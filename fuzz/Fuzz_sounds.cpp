@@ -6,7 +6,7 @@
 
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/SpeechCache.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -9,6 +9,16 @@
 
 void TMainForm1::Clock1ClockTime(int hour, int minute, int second)
 {
+    if (second == 0) {
+        showProgramTime();
+        // A new service day on the other timetable (at 03:00, or after the
+        // clock jumped): the station is loaded again from its database, in
+        // place of this minute's processing, as a move in this second would.
+        if (followServiceDay()) {
+            Button0Click(nullptr);
+            return;
+        }
+    }
     switch (second) {
     case 50:
         for (int slot = 1; slot <= 4; ++slot) {

@@ -1,33 +1,19 @@
 // Train motion: a train moves a fixed step per tick of its timer and slows
 // down or speeds up by the timer's interval, changed at fixed distances from
-// the stop point.
+// the stop point (the tables in data/MotionProfiles.h).
 
 #include "forms/MainForm1.h"
 
 #include "data/DataForm1.h"
-
-#include <array>
-#include <utility>
+#include "data/MotionProfiles.h"
 
 namespace {
 
-// Distance from the stop point in pixels, new interval in ms; 0 halts.
-constexpr std::array<std::pair<int, int>, 25> kRunIn = {{
-    {1450, 11}, {1250, 12}, {1050, 13}, {900, 14}, {750, 15}, {650, 16}, {560, 17}, {480, 18}, {410, 19},
-    {350, 20},  {300, 21},  {250, 22},  {210, 23}, {170, 24}, {140, 25}, {110, 26}, {90, 28},  {70, 30},
-    {60, 34},   {50, 38},   {40, 50},   {30, 70},  {20, 120}, {10, 200}, {0, 0},
-}};
-
-// Distance in pixels, new interval in ms; 3200 ends the run.
-constexpr std::array<std::pair<int, int>, 26> kDeparture = {{
-    {0, 240},   {10, 140},  {20, 80},   {30, 60},   {40, 42},   {50, 34},   {60, 30},   {80, 28},  {100, 26},
-    {120, 25},  {150, 24},  {180, 23},  {210, 22},  {250, 21},  {300, 20},  {350, 19},  {410, 18}, {470, 17},
-    {540, 16},  {620, 15},  {720, 14},  {870, 13},  {1070, 12}, {1270, 11}, {1470, 10}, {3200, 0},
-}};
-
-constexpr int kRunInStep = 2;
-constexpr int kPassingStep = 3;
-constexpr int kDepartureEnd = 3200;
+using motion::kDeparture;
+using motion::kDepartureEnd;
+using motion::kPassingStep;
+using motion::kRunIn;
+using motion::kRunInStep;
 
 // A distance is met at two neighbouring offsets, so a train of either parity
 // meets it exactly once: on the left of the stop point at -k or -k + 1, on
@@ -73,7 +59,7 @@ void TMainForm1::trainTick(int slot)
 
     if (!stopFlag[slot - 1]) {
         train.setLeft(train.left() + (rightward ? kPassingStep : -kPassingStep));
-        timer.setInterval(10);
+        timer.setInterval(motion::kPassingInterval);
         const int offset = train.left() - stopPoint(slot);
         if ((rightward && offset >= kDepartureEnd) || (!rightward && offset <= -kDepartureEnd))
             timer.setEnabled(false);

@@ -2,7 +2,7 @@
 // prints its state as one JSON object.
 //
 //   quorel-probe --program-folder DIR [--line L] [--station S] --at HH:MM:SS
-//                [--advance SECONDS] [--seed N] [--speech-out DIR]
+//                [--date YYYY-MM-DD] [--advance SECONDS] [--seed N] [--speech-out DIR]
 
 #include "core/IniFile.h"
 #include "core/ProgramFolder.h"
@@ -95,12 +95,15 @@ int main(int argc, char** argv)
     const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("Current line (overrides NOW_ROSEN)."), QStringLiteral("L"));
     const QCommandLineOption stationOption(QStringLiteral("station"), QStringLiteral("Current station (overrides NOW_EKI)."), QStringLiteral("S"));
     const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Local time when the window is shown."), QStringLiteral("HH:MM:SS"));
+    const QCommandLineOption dateOption(QStringLiteral("date"),
+                                        QStringLiteral("Date of --at: the day's timetable follows the calendar and the service day."),
+                                        QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption advanceOption(QStringLiteral("advance"), QStringLiteral("Seconds to run afterwards."), QStringLiteral("SECONDS"), QStringLiteral("0"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the pseudo-random generator."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption speechOutOption(QStringLiteral("speech-out"),
                                              QStringLiteral("Speak through the real engine and write each announcement to DIR/NNN.wav."),
                                              QStringLiteral("DIR"));
-    parser.addOptions({folderOption, lineOption, stationOption, atOption, advanceOption, seedOption, speechOutOption});
+    parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption, speechOutOption});
     parser.process(app);
 
     if (!parser.isSet(atOption))
@@ -108,6 +111,12 @@ int main(int argc, char** argv)
     const QTime at = QTime::fromString(parser.value(atOption), QStringLiteral("HH:mm:ss"));
     if (!at.isValid())
         return usage(QStringLiteral("--at wants HH:MM:SS"));
+    QDate date = VirtualScheduler::kUndatedDay;
+    if (parser.isSet(dateOption)) {
+        date = QDate::fromString(parser.value(dateOption), QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return usage(QStringLiteral("--date wants YYYY-MM-DD"));
+    }
     bool ok = false;
     const double advance = parser.value(advanceOption).toDouble(&ok);
     // A year of simulated time is more than any run needs; nan, inf and the
@@ -121,7 +130,10 @@ int main(int argc, char** argv)
     const QString folder = parser.isSet(folderOption) ? QDir(parser.value(folderOption)).absolutePath()
                                                       : programfolder::locate(QCoreApplication::applicationDirPath());
 
-    RecordingHost host(at.msecsSinceStartOfDay(), seed);
+    // --at and --date are read on the program's clock: Tokyo's when its
+    // settings keep Tokyo time, else simulated local time.
+    const ClockZone zone = TMainForm1::storedClockZone(SettingsLocation::forProgramFolder(folder));
+    RecordingHost host(QDateTime(date, at, zone == ClockZone::Tokyo ? tokyoTimeZone() : QTimeZone::utc()), seed);
     host.programFolder = folder;
     std::unique_ptr<SpeechOut> speechOut;
     if (parser.isSet(speechOutOption))
@@ -157,6 +169,8 @@ int main(int argc, char** argv)
         program->MainForm1->settings = SettingsLocation::at(copy);
     }
 
+    // Without a date the probe keeps the weekday timetable, as it always has.
+    program->MainForm1->followsCalendar = parser.isSet(dateOption);
     program->show();
     host.virtualTime().advance(qint64(advance * 1000));
     if (speechOut)

@@ -7,11 +7,17 @@
 #include "album/Album.h"
 #include "forms/InfoForm1.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
+
+QString dayTypeName(calendar::DayType type)
+{
+    return type == calendar::DayType::Holiday ? QStringLiteral("holiday") : QStringLiteral("weekday");
+}
 
 void writeControl(JsonWriter& json, const Control& control)
 {
@@ -135,7 +141,7 @@ QString stateReport(Program* running, const EventLog& log)
     if (!running) {
         json.member(QStringLiteral("line"), QString());
         json.member(QStringLiteral("station"), QString());
-        for (const char* member : {"row", "lists", "controls", "windows", "flags", "transfer", "album"}) {
+        for (const char* member : {"row", "lists", "controls", "windows", "flags", "transfer", "album", "day"}) {
             json.key(QString::fromLatin1(member));
             json.null();
         }
@@ -176,6 +182,10 @@ QString stateReport(Program* running, const EventLog& log)
         const TMapForm1& map = *program.MapForm1;
         json.key(QStringLiteral("windows"));
         json.beginObject();
+        json.key(QStringLiteral("MainForm1"));
+        json.beginObject();
+        json.member(QStringLiteral("caption"), main.controls.caption());
+        json.endObject();
         json.key(QStringLiteral("MapForm1"));
         json.beginObject();
         json.member(QStringLiteral("caption"), TMapForm1::kCaption);
@@ -227,6 +237,25 @@ QString stateReport(Program* running, const EventLog& log)
                 main.album->sortOrder() == album::SortOrder::ByDate ? QStringLiteral("date") : QStringLiteral("name"));
     json.member(QStringLiteral("selected"), main.album->selectedFile());
     json.endObject();
+
+    // The program's time and the timetable it ran on.
+    {
+        const Scheduler& scheduler = main.host().scheduler();
+        const QDateTime now = main.programTime();
+        json.key(QStringLiteral("day"));
+        json.beginObject();
+        json.member(QStringLiteral("date"), now.date().toString(Qt::ISODate));
+        json.member(QStringLiteral("time"), now.time().toString(QStringLiteral("HH:mm:ss.zzz")));
+        json.member(QStringLiteral("serviceDate"), main.serviceDate().toString(Qt::ISODate));
+        json.member(QStringLiteral("serviceDayType"), dayTypeName(main.serviceDayType()));
+        json.member(QStringLiteral("followsCalendar"), main.followsCalendar);
+        json.member(QStringLiteral("dayType"), dayTypeName(main.timetableDay));
+        json.member(QStringLiteral("database"), QFileInfo(data.database.filePath()).fileName());
+        json.member(QStringLiteral("zone"), scheduler.clockZone() == ClockZone::Tokyo ? QStringLiteral("tokyo")
+                                                                                       : QStringLiteral("local"));
+        json.member(QStringLiteral("shifted"), scheduler.shifted());
+        json.endObject();
+    }
 
     writeEvents(json, log);
     json.endObject();

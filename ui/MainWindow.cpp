@@ -6,6 +6,7 @@
 #include "ui/WidgetViews.h"
 #include "ui/AlbumView.h"
 #include "ui/InfoWindow.h"
+#include "ui/TimeDialog.h"
 #include "forms/InfoForm1.h"
 
 #include <algorithm>
@@ -113,6 +114,11 @@ void MainWindow::controlChanged(Control& control)
     }
 }
 
+void MainWindow::captionChanged(ControlSet& set)
+{
+    setWindowTitle(set.caption());
+}
+
 void MainWindow::repaintNow(Control& control)
 {
     if (ControlView* view = m_views.value(&control))
@@ -196,6 +202,13 @@ void MainWindow::addMenuItems(QMenu& menu, const Control& parent)
 
 void MainWindow::showModalForm(const QString& form)
 {
+    if (form == TMainForm1::kTimeDialog) {
+        auto* dialog = new TimeDialog(*m_program.MainForm1, m_program.MainForm1->host().dispatch(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        return;
+    }
     TInfoForm1* info = m_program.InfoForm1.get();
     if (!info || form != info->controls.windowName())
         return;

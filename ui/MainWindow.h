@@ -29,6 +29,7 @@ protected:
 private:
     void controlChanged(Control& control) override;
     void repaintNow(Control& control) override;
+    void captionChanged(ControlSet& set) override;
     void buildViews();
     ControlView* createView(Control& control, QWidget* parent);
     void deliver(const std::function<void()>& handler);

@@ -315,8 +315,9 @@ void ClockView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(0xD0, 0xD0, 0xD0));
     const QPointF centre(width() / 2.0, height() / 2.0);
     const double radius = qMin(width(), height()) / 2.0 - 2;
-    p.setPen(QPen(QColor(0, 90, 0), 2));
-    p.setBrush(QColor(0, 128, 0));
+    const QColor face = toQColor(m_clock.color());
+    p.setPen(QPen(face.darker(142), 2));
+    p.setBrush(face);
     p.drawEllipse(centre, radius, radius);
     p.setPen(QPen(Qt::white, 1));
     for (int i = 0; i < 60; ++i) {

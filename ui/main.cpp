@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace {
 
 // The icon of the menu entry at every size the build drew.
@@ -40,14 +42,29 @@ int main(int argc, char** argv)
         "A real-time simulator of subway station platforms.\n"
         "The station database, sounds, pictures and voices are read from the program's folder\n"
         "or from the installed data folder (../share/quorel beside it)."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption atOption(QStringLiteral("at"),
+                                      QStringLiteral("Start the clock at this time (today's date when only the time is given)."),
+                                      QStringLiteral("YYYY-MM-DD HH:MM[:SS]"));
+    parser.addOption(atOption);
     QString programFolder;
     {
         QCoreApplication commandLine(argc, argv);
-        parser.process(commandLine);
+        // A wrong command line is told and the program starts as without it.
+        if (!parser.parse(QCoreApplication::arguments()))
+            std::fprintf(stderr, "quorel: %s\n", qPrintable(parser.errorText()));
+        if (parser.isSet(helpOption))
+            parser.showHelp(0);
+        if (parser.isSet(versionOption))
+            parser.showVersion();
         programFolder = programfolder::locate(QCoreApplication::applicationDirPath());
     }
+    QDate startDate;
+    QTime startTime;
+    if (parser.isSet(atOption) && !TMainForm1::parseStartTime(parser.value(atOption), startDate, startTime))
+        std::fprintf(stderr, "quorel: --at wants \"YYYY-MM-DD HH:MM[:SS]\" or \"HH:MM[:SS]\", not \"%s\"; the clock keeps the real time\n",
+                     qPrintable(parser.value(atOption)));
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
@@ -66,6 +83,9 @@ int main(int argc, char** argv)
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), failure.message());
         return 1;
     }
+    program->MainForm1->followsCalendar = true;
+    program->MainForm1->requestedStartDate = startDate;
+    program->MainForm1->requestedStartTime = startTime;
     MainWindow window(*program);
     host.setMainWindow(&window);
     host.setMenuPresenter(&window);

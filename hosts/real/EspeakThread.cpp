@@ -1,7 +1,7 @@
 #include "hosts/real/EspeakThread.h"
 
 #include "hosts/real/ChildProcessThread.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include <espeak-ng/speak_lib.h>
 

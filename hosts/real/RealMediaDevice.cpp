@@ -3,7 +3,7 @@
 #include "core/Failure.h"
 #include "hosts/real/AudiblePlayer.h"
 #include "hosts/real/AudioThread.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

@@ -23,9 +23,9 @@ RealScheduler::RealScheduler()
 
 RealScheduler::~RealScheduler() = default;
 
-qint64 RealScheduler::msecsSinceMidnight() const
+qint64 RealScheduler::clockMsecsSinceEpoch() const
 {
-    return QTime::currentTime().msecsSinceStartOfDay();
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 void RealScheduler::arm(TimerControl& control, qint64 dueNs)
@@ -131,7 +131,7 @@ void RealScheduler::clockChanged(ClockControl& clock)
 {
     m_clock = &clock;
     if (clock.automaticUpdate()) {
-        m_lastSecond = QTime::currentTime().second();
+        m_lastSecond = int(msecsSinceMidnight() / 1000 % 60);
         scheduleClock();
     } else {
         m_clockTimer.stop();
@@ -146,10 +146,16 @@ void RealScheduler::clockDestroyed(ClockControl& clock)
     }
 }
 
+void RealScheduler::timeMoved()
+{
+    if (m_clock)
+        clockChanged(*m_clock);
+}
+
 void RealScheduler::scheduleClock()
 {
-    // Wake just after the next wall-clock second begins.
-    const int msec = QTime::currentTime().msec();
+    // Wake just after the next second of the program's time begins.
+    const int msec = int(msecsSinceMidnight() % 1000);
     m_clockTimer.start(1000 - msec + 2);
 }
 
@@ -157,7 +163,7 @@ void RealScheduler::clockTick()
 {
     if (!m_clock || !m_clock->automaticUpdate())
         return;
-    const QTime now = QTime::currentTime();
+    const QTime now = QTime::fromMSecsSinceStartOfDay(int(msecsSinceMidnight()));
     if (now.second() == m_lastSecond) {
         // Woke a little early: the second has not turned yet.
         m_clockTimer.start(qMax(1, 1000 - now.msec() + 2));

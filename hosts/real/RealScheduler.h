@@ -2,7 +2,8 @@
 // Wall-clock time. Each timer runs on a precise single-shot Qt timer that is
 // re-armed for its next deadline (the previous deadline plus the interval),
 // so late ticks do not push the later ones back and a long run keeps its
-// nominal length. The clock tick is aligned to the wall-clock second.
+// nominal length. The clock tick is aligned to the second of the program's
+// time (the wall clock, shifted).
 
 #include "core/Scheduler.h"
 
@@ -20,7 +21,6 @@ public:
     RealScheduler();
     ~RealScheduler() override;
 
-    qint64 msecsSinceMidnight() const override;
     void timerChanged(TimerControl& timer) override;
     void timerDestroyed(TimerControl& timer) override;
     void clockChanged(ClockControl& clock) override;
@@ -42,6 +42,11 @@ public:
     };
     const Lateness& lateness() const { return m_lateness; }
     void resetLateness() { m_lateness = {}; }
+
+protected:
+    qint64 clockMsecsSinceEpoch() const override;
+    QTimeZone localZone() const override { return QTimeZone::systemTimeZone(); }
+    void timeMoved() override;
 
 private:
     struct Armed {

@@ -4,7 +4,7 @@
 #include "hosts/real/ChildProcessThread.h"
 #include "hosts/real/EspeakThread.h"
 #include "hosts/real/RealMediaDevice.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include <QDir>
 #include <QFile>

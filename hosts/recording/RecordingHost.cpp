@@ -104,6 +104,21 @@ RecordingHost::RecordingHost(qint64 startMsecsSinceMidnight, quint32 seed)
 {
 }
 
+RecordingHost::RecordingHost(const QDateTime& start, quint32 seed)
+    : m_scheduler(start)
+    , m_log([this] { return m_scheduler.msecsSinceMidnight(); })
+    , m_random(seed)
+{
+}
+
+RecordingHost::RecordingHost(Scheduler& scheduler, quint32 seed)
+    : m_scheduler(0)
+    , m_external(&scheduler)
+    , m_log([this] { return m_external->msecsSinceMidnight(); })
+    , m_random(seed)
+{
+}
+
 void RecordingHost::reportError(const QString& message)
 {
     m_log.add(QStringLiteral("error"), {{QStringLiteral("message"), message}, {QStringLiteral("count"), 1}});

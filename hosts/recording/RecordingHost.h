@@ -37,8 +37,13 @@ private:
 class RecordingHost : public Host, private Dialogs, private Shell, private MediaFactory, private RandomSource {
 public:
     RecordingHost(qint64 startMsecsSinceMidnight, quint32 seed);
+    // Simulated time begins at the moment start.
+    RecordingHost(const QDateTime& start, quint32 seed);
+    // Another scheduler (the real one) drives the time instead; the log
+    // reads its time.
+    RecordingHost(Scheduler& scheduler, quint32 seed);
 
-    Scheduler& scheduler() override { return m_scheduler; }
+    Scheduler& scheduler() override { return m_external ? *m_external : m_scheduler; }
     EventDispatch& dispatch() override { return m_dispatch; }
     RandomSource& random() override { return *this; }
     Dialogs& dialogs() override { return *this; }
@@ -71,6 +76,7 @@ private:
     int next() override;
 
     VirtualScheduler m_scheduler;
+    Scheduler* m_external = nullptr;
     EventLog m_log;
     EventDispatch m_dispatch{*this};
     RecordingSpeechEngine m_speech{m_log};

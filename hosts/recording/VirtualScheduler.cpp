@@ -3,18 +3,14 @@
 #include "core/ClockControl.h"
 #include "core/TimerControl.h"
 
-namespace {
-constexpr qint64 kDay = 24 * 3600 * 1000;
-}
-
 VirtualScheduler::VirtualScheduler(qint64 startMsecsSinceMidnight)
-    : m_start(startMsecsSinceMidnight)
+    : m_start(QDateTime(kUndatedDay, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch() + startMsecsSinceMidnight)
 {
 }
 
-qint64 VirtualScheduler::msecsSinceMidnight() const
+VirtualScheduler::VirtualScheduler(const QDateTime& start)
+    : m_start(start.toMSecsSinceEpoch())
 {
-    return (m_start + m_now) % kDay;
 }
 
 void VirtualScheduler::armTimer(TimerControl& timer, qint64 due)
@@ -50,10 +46,19 @@ void VirtualScheduler::armClock(ClockControl& clock)
     const quint64 generation = ++m_clockGeneration[&clock];
     if (!clock.automaticUpdate())
         return;
-    // Ticks fall on whole seconds of the local time.
-    const qint64 absolute = m_start + m_now;
-    const qint64 nextSecond = (absolute / 1000 + 1) * 1000;
-    m_queue.emplace(Key{nextSecond - m_start, ++m_sequence}, Event{nullptr, &clock, generation});
+    // Ticks fall on whole seconds of the program's time (zones differ by
+    // whole seconds, so the shifted clock's seconds are UTC's).
+    const qint64 shown = m_start + m_now + shift();
+    const qint64 nextSecond = (shown / 1000 + 1) * 1000;
+    m_queue.emplace(Key{nextSecond - shift() - m_start, ++m_sequence}, Event{nullptr, &clock, generation});
+}
+
+void VirtualScheduler::timeMoved()
+{
+    // The next tick comes at the next whole second of the moved time.
+    const QList<ClockControl*> clocks = m_clockGeneration.keys();
+    for (ClockControl* clock : clocks)
+        armClock(*clock);
 }
 
 void VirtualScheduler::clockChanged(ClockControl& clock)
@@ -104,7 +109,7 @@ void VirtualScheduler::runUntil(qint64 t)
                 continue;
             m_now = due;
             ClockControl* clock = event.clock;
-            const qint64 seconds = ((m_start + m_now) % kDay) / 1000;
+            const qint64 seconds = msecsSinceMidnight() / 1000;
             armClock(*clock);
             clock->tick(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
         }

@@ -2,20 +2,27 @@
 // Simulated time: nothing happens until advance() is called, which delivers
 // every due clock tick and timer tick in order of due time, ties in the order
 // the events were armed. Periodic timers keep their deadlines exactly, so the
-// same inputs give the same trace on every run.
+// same inputs give the same trace on every run. Simulated local time is UTC:
+// it has no summer time to skip or repeat an hour.
 
 #include "core/Scheduler.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <map>
 #include <utility>
 
 class VirtualScheduler : public Scheduler {
 public:
-    // start: the local time of day at which simulated time begins, in ms.
+    // start: the local time of day at which simulated time begins, in ms,
+    // on an ordinary weekday (kUndatedDay).
     explicit VirtualScheduler(qint64 startMsecsSinceMidnight);
+    // start: the moment at which simulated time begins.
+    explicit VirtualScheduler(const QDateTime& start);
 
-    qint64 msecsSinceMidnight() const override;
+    static inline const QDate kUndatedDay{2026, 11, 4};
+
     void timerChanged(TimerControl& timer) override;
     void timerDestroyed(TimerControl& timer) override;
     void clockChanged(ClockControl& clock) override;
@@ -28,6 +35,11 @@ public:
     // Delivers what is due up to and including the absolute elapsed time t.
     void runUntil(qint64 t);
 
+protected:
+    qint64 clockMsecsSinceEpoch() const override { return m_start + m_now; }
+    QTimeZone localZone() const override { return QTimeZone::utc(); }
+    void timeMoved() override;
+
 private:
     struct Event {
         TimerControl* timer = nullptr;
@@ -39,7 +51,7 @@ private:
     void armTimer(TimerControl& timer, qint64 due);
     void armClock(ClockControl& clock);
 
-    qint64 m_start;
+    qint64 m_start;  // ms since the epoch
     qint64 m_now = 0;
     quint64 m_sequence = 0;
     std::map<Key, Event> m_queue;

@@ -65,3 +65,40 @@ TEST_F(SchedulerTest, ADayWrapsAtMidnight)
     late.advance(2000);
     EXPECT_EQ(trace, (QStringList{"0:0:0", "0:0:1"}));
 }
+
+TEST_F(SchedulerTest, AShiftMovesTheClockToItsOwnWholeSecondsAndLeavesTheTimersAlone)
+{
+    ClockControl clock(controls, QStringLiteral("Clock1"), scheduler, dispatch);
+    TimerControl timer(controls, QStringLiteral("Timer1"), scheduler, dispatch, 500, true);
+    clock.onClockTime = [&](int h, int m, int s) { trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s)); };
+    timer.onTimer = [&] { trace.append(QStringLiteral("%1@timer").arg(now())); };
+    // At 08:14:55.500 the clock is moved to 2026-11-03 17:00:00.250: an hour on and a quarter second.
+    scheduler.shiftTo(QDateTime(QDate(2026, 11, 3), QTime(17, 0, 0, 250), QTimeZone::utc()));
+    EXPECT_TRUE(scheduler.shifted());
+    EXPECT_EQ(scheduler.now(), QDateTime(QDate(2026, 11, 3), QTime(17, 0, 0, 250), QTimeZone::utc()));
+    EXPECT_EQ(scheduler.msecsSinceMidnight(), (17 * 3600) * 1000 + 250);
+    scheduler.advance(1800);
+    EXPECT_EQ(trace, (QStringList{"500@timer", "750@17:0:1", "1000@timer", "1500@timer", "1750@17:0:2"}));
+    // Back to the clock: its ticks come on its own seconds again.
+    trace.clear();
+    scheduler.setShift(0);
+    EXPECT_EQ(scheduler.now().time(), QTime(8, 14, 57, 300));
+    scheduler.advance(800);
+    EXPECT_EQ(trace, (QStringList{"2000@timer", "2500@8:14:58", "2500@timer"}));
+}
+
+TEST(SchedulerZone, TokyoTimeReadsAFixedInstantNineHoursOnAndTheLocalClockAsItIs)
+{
+    // 2026-11-06 15:30:00 UTC, a Friday afternoon; in Tokyo 00:30 on Saturday.
+    VirtualScheduler scheduler(QDateTime(QDate(2026, 11, 6), QTime(15, 30), QTimeZone::utc()));
+    EXPECT_EQ(scheduler.clockZone(), ClockZone::Local);
+    EXPECT_EQ(scheduler.now().toString(Qt::ISODate), "2026-11-06T15:30:00+00:00");
+    scheduler.setClockZone(ClockZone::Tokyo);
+    EXPECT_EQ(scheduler.now().toString(Qt::ISODate), "2026-11-07T00:30:00+09:00");
+    EXPECT_EQ(scheduler.msecsSinceMidnight(), 30 * 60 * 1000);
+    EXPECT_FALSE(scheduler.shifted());
+    EXPECT_EQ(tokyoTimeZone().offsetFromUtc(QDateTime(QDate(2026, 7, 1), QTime(12, 0), QTimeZone::utc())), 9 * 3600);
+    // A moved time in Tokyo: 08:00 there is 23:00 UTC the day before.
+    scheduler.shiftTo(QDateTime(QDate(2026, 11, 3), QTime(8, 0), scheduler.timeZone()));
+    EXPECT_EQ(scheduler.now().toUTC(), QDateTime(QDate(2026, 11, 2), QTime(23, 0), QTimeZone::utc()));
+}

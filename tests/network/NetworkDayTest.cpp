@@ -1,8 +1,9 @@
-// A whole service day at every station row of the built network, in
-// simulated time: on every track each stopping train sent in (its run-in
-// sound) halts (its door-open sound) and leaves again (its departure sound),
-// so no train took the place of another. One program per line moves from
-// row to row, so the test costs the days themselves and little else.
+// A whole service day at every station row of the built network, on the
+// weekday and on the Saturday/holiday database, in simulated time: on every
+// track each stopping train sent in (its run-in sound) halts (its door-open
+// sound) and leaves again (its departure sound), so no train took the place
+// of another. One program per line and day type moves from row to row, so
+// the test costs the days themselves and little else.
 
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
@@ -12,17 +13,19 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
+#include <tuple>
 
 namespace {
 
-QStringList stationsOf(const QString& line)
+QStringList stationsOf(const QString& line, const QString& database)
 {
     const QString name = QStringLiteral("network-day");
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(programFolder() + QStringLiteral("/network.db"));
+    db.setDatabaseName(QDir(programFolder()).filePath(database));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     QStringList stations;
     if (!db.open())
@@ -42,20 +45,24 @@ struct Track {
     int departed = 0;
 };
 
-class NetworkDay : public ::testing::TestWithParam<const char*> {};
+// A line and the database of a day type.
+class NetworkDay : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 }  // namespace
 
 TEST_P(NetworkDay, EveryStoppingTrainSentInHaltsOnEveryTrack)
 {
-    const QString line = QString::fromUtf8(GetParam());
-    const QStringList stations = stationsOf(line);
+    const QString line = QString::fromUtf8(std::get<0>(GetParam()));
+    const QString database = QString::fromUtf8(std::get<1>(GetParam()));
+    const QStringList stations = stationsOf(line, database);
     ASSERT_FALSE(stations.isEmpty());
 
-    // The real program folder, read only: the harness keeps its settings in a copy.
+    // The real program folder, read only: the harness keeps its settings in
+    // a copy. The day type's database is the folder's network.db, so the
+    // whole day runs that timetable.
     StationFixture fixture;
-    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("Train")})
-        ASSERT_TRUE(QFile::link(QDir(programFolder()).filePath(item), fixture.path(item)));
+    ASSERT_TRUE(QFile::link(QDir(programFolder()).filePath(database), fixture.path(QStringLiteral("network.db"))));
+    ASSERT_TRUE(QFile::link(QDir(programFolder()).filePath(QStringLiteral("Train")), fixture.path(QStringLiteral("Train"))));
     ProgramHarness program(fixture);
     // The night gap: every day runs from 01:30 to 01:30, first train to last.
     TMainForm1& m = program.start(line, stations.front(), QTime(1, 30, 0));
@@ -105,18 +112,24 @@ TEST_P(NetworkDay, EveryStoppingTrainSentInHaltsOnEveryTrack)
                                                 << program.errors().join('\n').toStdString();
     }
     EXPECT_GT(sentIn, 0);
-    std::cout << line.toStdString() << ": " << stations.size() << " rows, " << sentIn << " stopping trains sent in, "
+    std::cout << line.toStdString() << " (" << database.toStdString() << "): " << stations.size() << " rows, " << sentIn << " stopping trains sent in, "
               << halted << " halted (" << (sentIn ? 100.0 * halted / sentIn : 0.0) << " %), " << departed
               << " left again; lowest track "
               << (worstTrack.isEmpty() ? "all 100 %" : (QString::number(worst, 'f', 2) + " % " + worstTrack).toStdString())
               << std::endl;
 }
 
-// One test per line, so the days of the network run side by side.
+// One test per line and day type, so the days of the network run side by side.
+const char* const kLines[] = {"銀座線", "丸ノ内線",   "丸ノ内分岐線", "日比谷線", "東西線", "千代田線",
+                              "千代田分岐線", "半蔵門線", "有楽町線", "有楽町新線", "南北線", "１３号線",
+                              "浅草線", "三田線", "新宿線", "大江戸線"};
 INSTANTIATE_TEST_SUITE_P(Lines, NetworkDay,
-                         ::testing::Values("銀座線", "丸ノ内線", "丸ノ内分岐線", "日比谷線", "東西線", "千代田線",
-                                           "千代田分岐線", "半蔵門線", "有楽町線", "有楽町新線", "南北線", "１３号線",
-                                           "浅草線", "三田線", "新宿線", "大江戸線"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return "Line" + std::to_string(info.index);
+                         ::testing::Combine(::testing::ValuesIn(kLines),
+                                            ::testing::Values("network.db", "network-holiday.db")),
+                         [](const ::testing::TestParamInfo<NetworkDay::ParamType>& info) {
+                             const auto line = std::find_if(std::begin(kLines), std::end(kLines), [&](const char* l) {
+                                 return l == std::get<0>(info.param);
+                             });
+                             return "Line" + std::to_string(line - std::begin(kLines))
+                                 + (std::get<1>(info.param) == std::string("network.db") ? "_Weekday" : "_SaturdayHoliday");
                          });

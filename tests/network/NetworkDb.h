@@ -1,5 +1,6 @@
 #pragma once
-// Read access to the station database the build wrote into the program folder.
+// Read access to the station databases the build wrote into the program
+// folder: network.db (weekday) unless another file is named.
 
 #include "support/Paths.h"
 
@@ -19,21 +20,24 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-inline QString networkDbPath()
+inline const QString kWeekdayDb = QStringLiteral("network.db");
+inline const QString kHolidayDb = QStringLiteral("network-holiday.db");
+
+inline QString networkDbPath(const QString& file = kWeekdayDb)
 {
-    return programFolder() + QStringLiteral("/network.db");
+    return programFolder() + u'/' + file;
 }
 
-inline QSqlDatabase networkDb()
+inline QSqlDatabase networkDb(const QString& file = kWeekdayDb)
 {
-    const QString name = QStringLiteral("network-tests");
+    const QString name = QStringLiteral("network-tests-") + file;
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(networkDbPath());
+    db.setDatabaseName(networkDbPath(file));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        ADD_FAILURE() << "cannot open " << networkDbPath().toStdString() << ": "
+        ADD_FAILURE() << "cannot open " << networkDbPath(file).toStdString() << ": "
                       << db.lastError().text().toStdString();
     return db;
 }
@@ -41,9 +45,10 @@ inline QSqlDatabase networkDb()
 using Row = std::map<QString, QVariant>;
 
 // The rows a query returns, in the order returned, as the program sees them.
-inline std::vector<Row> selectRows(const QString& sql, const QVariantList& values = {})
+inline std::vector<Row> selectRows(const QString& sql, const QVariantList& values = {},
+                                   const QString& file = kWeekdayDb)
 {
-    QSqlQuery q(networkDb());
+    QSqlQuery q(networkDb(file));
     q.prepare(sql);
     for (const QVariant& v : values)
         q.addBindValue(v);
@@ -63,10 +68,10 @@ inline std::vector<Row> selectRows(const QString& sql, const QVariantList& value
 }
 
 // The station row of one line and station, or an empty row.
-inline Row stationRow(const QString& line, const QString& station)
+inline Row stationRow(const QString& line, const QString& station, const QString& file = kWeekdayDb)
 {
     const auto rows = selectRows(QStringLiteral("SELECT * FROM station WHERE ROSEN_J=? AND EKI_J=?"),
-                                 {line, station});
+                                 {line, station}, file);
     return rows.size() == 1 ? rows.front() : Row{};
 }
 

@@ -1,5 +1,6 @@
 // Every directory station of the real network, loaded by the station move
-// and at noon: each track the scene shows has trains to show.
+// and at noon: each track the scene shows has trains to show, on the weekday
+// and on the Saturday/holiday timetable.
 
 #include "support/Paths.h"
 #include "data/StationDirectory.h"
@@ -14,19 +15,30 @@
 
 namespace {
 
-// A fixture folder that reads the built database and pictures.
-void linkProgramFolder(StationFixture& fixture)
+// A fixture folder that reads a built database (as its network.db) and the pictures.
+void linkProgramFolder(StationFixture& fixture, const QString& database = QStringLiteral("network.db"))
 {
-    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("Train")})
-        QFile::link(QDir(programFolder()).filePath(item), fixture.path(item));
+    QFile::link(QDir(programFolder()).filePath(database), fixture.path(QStringLiteral("network.db")));
+    QFile::link(QDir(programFolder()).filePath(QStringLiteral("Train")), fixture.path(QStringLiteral("Train")));
 }
+
+// A station database, and the tracks that are quiet at noon on its day
+// type ("LINE STATION SLOT"): no train left that day, as the public data has it.
+struct DayTracks {
+    const char* database;
+    QStringList quietAtNoon;
+};
+
+class ShownTracks : public ::testing::TestWithParam<DayTracks> {};
 
 }  // namespace
 
-TEST(ShownSlots, EveryShownTrackOfEveryDirectoryStationHasTrains)
+TEST_P(ShownTracks, EveryShownTrackOfEveryDirectoryStationHasTrains)
 {
     StationFixture fixture;
-    linkProgramFolder(fixture);
+    const DayTracks& day = GetParam();
+    linkProgramFolder(fixture, QString::fromUtf8(day.database));
+    QStringList quietSeen;
     ProgramHarness program(fixture);
     TMainForm1& m = program.start(QStringLiteral("銀座線"), QStringLiteral("渋谷"), QTime(12, 0, 30));
     int stations = 0;
@@ -45,6 +57,11 @@ TEST(ShownSlots, EveryShownTrackOfEveryDirectoryStationHasTrains)
                 if (!m.trainPicture(slot).visible() || !m.rail(slot).visible())
                     continue;
                 const TDataForm1::SlotLists& lists = program.data().lists(slot);
+                if (day.quietAtNoon.contains(QStringLiteral("%1 %2 %3").arg(line, station).arg(slot))) {
+                    quietSeen.append(QStringLiteral("%1 %2 %3").arg(line, station).arg(slot));
+                    EXPECT_TRUE(m.boardLine(slot, 1).caption().isEmpty()) << "slot " << slot << " is not quiet";
+                    continue;
+                }
                 // A passing track ("通過ホーム") only sees trains run through.
                 const bool passingTrack = m.linePanelItem(slot, 2).caption() == u"通過ホーム";
                 EXPECT_FALSE((passingTrack ? lists.passing : lists.working + lists.terminal).isEmpty())
@@ -55,7 +72,18 @@ TEST(ShownSlots, EveryShownTrackOfEveryDirectoryStationHasTrains)
         }
     }
     EXPECT_EQ(stations, 288);
+    EXPECT_EQ(quietSeen, day.quietAtNoon);
 }
+
+// On Saturdays and holidays the through trains to 津田沼 do not run (西船橋
+// track 4), and 妙典's track 1 sees one train, at 08:29.
+INSTANTIATE_TEST_SUITE_P(BothDayTypes, ShownTracks,
+                         ::testing::Values(DayTracks{"network.db", {}},
+                                           DayTracks{"network-holiday.db", {"東西線 妙典 1", "東西線 西船橋 4"}}),
+                         [](const ::testing::TestParamInfo<DayTracks>& info) {
+                             return std::string(info.param.database == std::string("network.db") ? "Weekday"
+                                                                                                 : "SaturdayHoliday");
+                         });
 
 TEST(ShownSlots, TheProbeShowsTheWorkingTimetablesOfAStation)
 {

@@ -1,14 +1,21 @@
-// The timetable fields of the built database, read through the program's own
-// derivations, against departures looked up in the public timetable data
-// (weekday, 2026-03-14 revision; 銀座線 2025-11-01).
+// The timetable fields of the built databases, read through the program's
+// own derivations: the rules every field keeps, on both day types; the
+// weekday departures against ones looked up in the public timetable data
+// (2026-03-14 revision; 銀座線 2025-11-01), the Saturday/holiday ones of the
+// sample tracks against the public data's whole lists.
 #include "NetworkDb.h"
 
 #include "data/CommaText.h"
 #include "data/ShiftJisText.h"
 #include "data/Timetable.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextStream>
+
+#include <iostream>
+#include <tuple>
 
 namespace {
 
@@ -37,10 +44,13 @@ int minutesOfDay(const QString& hhmm)
     return h * 60 + hhmm.mid(3, 2).toInt();
 }
 
-TEST(TimetableData, EveryFieldDerivesOneLinePerDeparture)
+// The rules of the fields, on the weekday and the Saturday/holiday database.
+class TimetableRules : public ::testing::TestWithParam<QString> {};
+
+TEST_P(TimetableRules, EveryFieldDerivesOneLinePerDeparture)
 {
     int departures = 0, passes = 0;
-    for (const Row& r : selectRows("SELECT * FROM station")) {
+    for (const Row& r : selectRows("SELECT * FROM station", {}, GetParam())) {
         const std::string where = (text(r, "ROSEN_J") + " " + text(r, "EKI_J")).toStdString();
         for (int slot = 1; slot <= 4; ++slot) {
             SCOPED_TRACE(where + " slot " + kSlots[slot - 1]);
@@ -88,15 +98,15 @@ TEST(TimetableData, EveryFieldDerivesOneLinePerDeparture)
             passes += passing.size();
         }
     }
-    // The weekday timetable of the whole network.
+    // The timetable of the whole network.
     EXPECT_GT(departures, 100000);
     EXPECT_GT(passes, 1000);
 }
 
-TEST(TimetableData, TerminalCodesFindTheirTrainsAtTheNeighbour)
+TEST_P(TimetableRules, TerminalCodesFindTheirTrainsAtTheNeighbour)
 {
     std::map<QString, std::vector<Row>> lines;
-    for (const Row& r : selectRows("SELECT * FROM station ORDER BY ROWID"))
+    for (const Row& r : selectRows("SELECT * FROM station ORDER BY ROWID", {}, GetParam()))
         lines[text(r, "ROSEN_J")].push_back(r);
     for (const auto& [line, rows] : lines) {
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -165,7 +175,7 @@ TEST(TimetableData, DeparturesMatchThePublicTimetable)
     }
 }
 
-TEST(TimetableData, SharedStationsShowTheSameTracksOnEveryLine)
+TEST_P(TimetableRules, SharedStationsShowTheSameTracksOnEveryLine)
 {
     const std::pair<const char*, const char*> pairs[][2] = {
         {{"銀座線", "表参道"}, {"半蔵門線", "表参道"}},
@@ -177,8 +187,8 @@ TEST(TimetableData, SharedStationsShowTheSameTracksOnEveryLine)
     };
     for (const auto& p : pairs) {
         SCOPED_TRACE(std::string(p[0].first) + " / " + p[1].first + " " + p[0].second);
-        const Row a = stationRow(QString::fromUtf8(p[0].first), QString::fromUtf8(p[0].second));
-        const Row b = stationRow(QString::fromUtf8(p[1].first), QString::fromUtf8(p[1].second));
+        const Row a = stationRow(QString::fromUtf8(p[0].first), QString::fromUtf8(p[0].second), GetParam());
+        const Row b = stationRow(QString::fromUtf8(p[1].first), QString::fromUtf8(p[1].second), GetParam());
         ASSERT_FALSE(a.empty());
         ASSERT_FALSE(b.empty());
         EXPECT_EQ(text(a, "HOME"), "島2");
@@ -230,6 +240,109 @@ TEST(TimetableData, RapidTrainsPassTheStationsTheySkip)
     const Row stop = stationRow("東西線", "浦安");
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT_TRUE(field(stop, "P_ZIKOKU", slot).isEmpty()) << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDayTypes, TimetableRules, ::testing::Values(kWeekdayDb, kHolidayDb),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return std::string(info.param == kWeekdayDb ? "Weekday" : "SaturdayHoliday");
+                         });
+
+// The title line of a timetable field ("表参道 平日 時刻表1"), empty for an empty field.
+QString titleLine(const QString& zikoku)
+{
+    return splitLines(zikoku).value(1);
+}
+
+TEST(HolidayTimetable, DiffersFromTheWeekdayOneOnlyInItsTimetables)
+{
+    // The timetable columns: the fields and the terminal arrivals they imply.
+    const QSet<QString> timetableColumns = {"ZIKOKU1", "ZIKOKU2", "ZIKOKU3", "ZIKOKU4", "P_ZIKOKU1", "P_ZIKOKU2",
+                                            "P_ZIKOKU3", "P_ZIKOKU4", "END", "CYAKU1", "HATU1", "CYAKU2", "HATU2"};
+    const auto weekday = selectRows("SELECT * FROM station ORDER BY ROWID");
+    const auto holiday = selectRows("SELECT * FROM station ORDER BY ROWID", {}, kHolidayDb);
+    ASSERT_EQ(weekday.size(), holiday.size());
+    int titles = 0;
+    for (size_t i = 0; i < weekday.size(); ++i) {
+        const Row& w = weekday[i];
+        const Row& h = holiday[i];
+        SCOPED_TRACE((text(w, "ROSEN_J") + " " + text(w, "EKI_J")).toStdString());
+        ASSERT_EQ(w.size(), h.size());
+        for (const auto& [column, value] : w) {
+            if (!timetableColumns.contains(column))
+                EXPECT_EQ(value, h.at(column)) << column.toStdString();
+        }
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString weekdayTitle = titleLine(field(w, "ZIKOKU", slot));
+            const QString holidayTitle = titleLine(field(h, "ZIKOKU", slot));
+            EXPECT_FALSE(holidayTitle.contains(u"平日")) << holidayTitle.toStdString();
+            if (weekdayTitle.isEmpty() || holidayTitle.isEmpty())
+                continue;
+            EXPECT_TRUE(weekdayTitle.contains(u" 平日 ")) << weekdayTitle.toStdString();
+            EXPECT_EQ(holidayTitle, QString(weekdayTitle).replace(QStringLiteral(" 平日 "), QStringLiteral(" 土休日 ")));
+            ++titles;
+        }
+    }
+    EXPECT_GT(titles, 500);
+    EXPECT_TRUE(selectRows("SELECT * FROM Train") == selectRows("SELECT * FROM Train", {}, kHolidayDb));
+}
+
+// The sample tracks' Saturday/holiday departures against the public data's
+// whole lists (public_holiday_departures.tsv, written from it by
+// public_departures.py): nearly every public departure is found with its
+// minute, kind and destination, and nearly nothing else is shown. The
+// import moves a few departures by a minute or to another track, so a
+// little is allowed either way.
+TEST(HolidayTimetable, SampleTracksMatchThePublicSaturdayHolidayDepartures)
+{
+    QFile file(sourceFolder() + QStringLiteral("/tests/network/public_holiday_departures.tsv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    std::map<std::tuple<QString, QString, int>, QStringList> published;  // "HH:MM[ kind] destination"
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        ASSERT_EQ(cells.size(), 6) << line.toStdString();
+        QStringList shown{cells[3]};
+        if (!cells[4].isEmpty())
+            shown.append(cells[4]);
+        shown.append(cells[5]);
+        published[{cells[0], cells[1], cells[2].toInt()}].append(shown.join(u' '));
+    }
+    ASSERT_EQ(published.size(), 8u);
+    qsizetype allPublished = 0, allShown = 0, allFound = 0;
+    for (const auto& [track, departures] : published) {
+        const auto& [line, station, slot] = track;
+        SCOPED_TRACE((line + " " + station + " slot " + QString::number(slot)).toStdString());
+        const Row r = stationRow(line, station, kHolidayDb);
+        ASSERT_FALSE(r.empty());
+        QString lineText;
+        QStringList shown;
+        for (const QString& entry : deriveWorkingTimetable(field(r, "ZIKOKU", slot), lineText))
+            shown.append(sjis::substring(entry, 7, sjis::length(entry)));
+        QStringList unmatched = shown;
+        qsizetype found = 0;
+        for (const QString& d : departures) {
+            if (unmatched.removeOne(d))
+                ++found;
+        }
+        EXPECT_GE(found * 100, departures.size() * 98) << found << " of " << departures.size() << " found";
+        EXPECT_LE(unmatched.size() * 100, shown.size() * 2) << unmatched.join(u", ").toStdString();
+        std::cout << line.toStdString() << " " << station.trimmed().toStdString() << " slot " << slot << ": "
+                  << departures.size() << " public, " << shown.size() << " shown, " << found << " found ("
+                  << QString::number(100.0 * found / departures.size(), 'f', 1).toStdString() << " %), "
+                  << unmatched.size() << " extra ("
+                  << QString::number(100.0 * unmatched.size() / qMax<qsizetype>(1, shown.size()), 'f', 1).toStdString()
+                  << " %)" << std::endl;
+        allPublished += departures.size();
+        allShown += shown.size();
+        allFound += found;
+    }
+    RecordProperty("public", int(allPublished));
+    RecordProperty("found", int(allFound));
+    RecordProperty("extra", int(allShown - allFound));
 }
 
 } // namespace

@@ -1,16 +1,22 @@
 // The headless runner: the program's start-up in simulated time, printed
 // as JSON, for any folder with a station database.
 
+#include "core/EventDispatch.h"
+#include "forms/Program.h"
+#include "hosts/real/RealScheduler.h"
+#include "hosts/recording/RecordingHost.h"
 #include "support/Paths.h"
 #include "support/StationFixture.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +90,8 @@ TEST(Probe, RejectsWrongArguments)
         {"--program-folder", ".", "--at", "08:00:00", "--advance", "1e300"},
         {"--program-folder", ".", "--at", "08:00:00", "--advance", "-1"},
         {"--program-folder", ".", "--at", "08:00:00", "--seed", "x"},
+        {"--program-folder", ".", "--at", "08:00:00", "--date", "2026-02-30"},
+        {"--program-folder", ".", "--at", "08:00:00", "--date", "07.11.2026"},
     };
     for (const QStringList& arguments : wrong) {
         QProcess probe;
@@ -193,4 +201,146 @@ TEST(Probe, WritesEachAnnouncementAsAWaveFile)
         EXPECT_TRUE(wav.read(4) == "RIFF");
         EXPECT_GT(wav.size(), 10000);
     }
+}
+
+namespace {
+
+// Station A of line L on one day type: its track 1 names the day in its
+// title line and runs trains at 08:00 on weekdays, 08:30 on holidays.
+void writeDayDatabases(StationFixture& fixture)
+{
+    fixture.addStation(stationRow("L", "A", {{"ZIKOKU1", "xx:X\r\nA 平日 時刻表1\r\n08:,xx00\r\n00:,xx40"}}));
+    fixture.write();
+    fixture.clearRows();
+    fixture.addStation(stationRow("L", "A", {{"ZIKOKU1", "xx:X\r\nA 土休日 時刻表1\r\n08:,xx30\r\n00:,xx50"}}));
+    fixture.write("network-holiday.db");
+}
+
+}  // namespace
+
+TEST(Probe, RunsTheTimetableOfTheServiceDayOfADateAndSaysWhich)
+{
+    StationFixture fixture;
+    writeDayDatabases(fixture);
+    const struct {
+        QStringList date;
+        const char* at;
+        const char* dayType;
+        const char* database;
+        const char* firstDeparture;
+        const char* serviceDate;
+    } cases[] = {
+        // Without a date: the weekday timetable, as always.
+        {{}, "08:10:00", "weekday", "network.db", "07:59-08:00 X", "2026-11-04"},
+        {{"--date", "2026-11-06"}, "23:50:00", "weekday", "network.db", "07:59-08:00 X", "2026-11-06"},  // Friday
+        {{"--date", "2026-11-07"}, "00:30:00", "weekday", "network.db", "07:59-08:00 X", "2026-11-06"},  // its night
+        {{"--date", "2026-11-07"}, "05:00:00", "holiday", "network-holiday.db", "08:29-08:30 X", "2026-11-07"},
+        {{"--date", "2026-11-03"}, "08:10:00", "holiday", "network-holiday.db", "08:29-08:30 X", "2026-11-03"},  // 文化の日
+        {{"--date", "2026-12-30"}, "08:10:00", "holiday", "network-holiday.db", "08:29-08:30 X", "2026-12-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.date.join(' ') + " " + c.at).toStdString());
+        const QJsonObject state = runProbe(QStringList{"--program-folder", fixture.folder(), "--line", "L",
+                                                       "--station", "A", "--at", c.at} + c.date);
+        const QJsonObject day = state["day"].toObject();
+        EXPECT_EQ(day["dayType"].toString(), c.dayType);
+        EXPECT_EQ(day["database"].toString(), c.database);
+        EXPECT_EQ(day["serviceDate"].toString(), c.serviceDate);
+        EXPECT_EQ(day["followsCalendar"].toBool(), !c.date.isEmpty());
+        EXPECT_FALSE(day["shifted"].toBool());
+        EXPECT_EQ(day["zone"].toString(), "local");
+        EXPECT_EQ(state["lists"].toObject()["Memo1_1"].toArray().first().toString(), c.firstDeparture);
+        const QString title = state["row"].toObject()["ZIKOKU1"].toString().split("\r\n").value(1);
+        EXPECT_EQ(title, QString("A %1 時刻表1").arg(QString(c.dayType) == "holiday" ? "土休日" : "平日"));
+    }
+}
+
+TEST(Probe, ReadsTheDateAndTimeOnTokyosClockWhenTheSettingsKeepIt)
+{
+    StationFixture fixture;
+    writeDayDatabases(fixture);
+    fixture.writeSettings({"[SET]", "NOW_ROSEN=L", "NOW_EKI=A", "TOKYO_TIME=1"});
+    const QJsonObject state = runProbe({"--program-folder", fixture.folder(), "--at", "05:00:00", "--date", "2026-11-07"});
+    const QJsonObject day = state["day"].toObject();
+    EXPECT_EQ(day["zone"].toString(), "tokyo");
+    EXPECT_EQ(day["date"].toString(), "2026-11-07");
+    EXPECT_EQ(day["time"].toString(), "05:00:00.000");
+    EXPECT_EQ(day["dayType"].toString(), "holiday");
+    EXPECT_TRUE(state["windows"].toObject()["MainForm1"].toObject()["caption"].toString().startsWith("東京 2026/11/07(土) 05:00 — "));
+}
+
+// The real scheduler with its time moved to 10:05:56 gives what the probe
+// gives at that time: the same sounds and announcements in the same order,
+// each within a few ticks of the same moment (a standing train, its doors
+// closing at second 57, its departure at 10:06 and the sound of it).
+TEST(Probe, TheRealClockMovedToATimeRunsAsTheProbeAtThatTime)
+{
+    StationFixture fixture;
+    fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
+    fixture.addStation(stationRow("L", "B", {{"EKI_E", "Bee"}, {"ROSEN_E", "Test Line"}, {"HOME", "島1"},
+                                             {"STRUCT1", "0111111119"}, {"NORIBA1", "1"}, {"NORIBA2", "2"},
+                                             {"ZIKOKU2", "東:東町\r\n\r\n10:,東06,東08"}}));
+    fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
+    fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
+    fixture.addSounds({"t_s.wav", "t_r.wav", "exp.wav", "open2.wav", "close2.wav"});
+    fixture.write();
+    fixture.writeSettings({"[SET]", "NOW_ROSEN=L", "NOW_EKI=B", "S02=1"});
+    const QTime start(10, 5, 56);
+    constexpr int kRunMs = 7500;
+
+    // What happened, in order: kind and what it concerned, and when.
+    struct Happening {
+        QString what;
+        qint64 at;
+    };
+    auto happenings = [](const QJsonArray& events) {
+        QVector<Happening> list;
+        for (const QJsonValue& v : events) {
+            const QJsonObject e = v.toObject();
+            QString what = e["kind"].toString();
+            for (const char* field : {"player", "file", "instance", "text"})
+                if (e.contains(field))
+                    what += u' ' + e[field].toString();
+            const QTime at = QTime::fromString(e["at"].toString(), "HH:mm:ss.zzz");
+            list.append({what, at.msecsSinceStartOfDay()});
+        }
+        return list;
+    };
+
+    const QJsonObject probe = runProbe({"--program-folder", fixture.folder(), "--at", "10:05:56", "--advance", "8"});
+    const QVector<Happening> expected = happenings(probe["events"].toArray());
+
+    // The program starts as the probe's does, on the real clock moved to that time.
+    RealScheduler scheduler;
+    RecordingHost host(scheduler, 1);
+    host.programFolder = fixture.folder();
+    scheduler.shiftTo(QDateTime(QDate::currentDate(), start, scheduler.timeZone()));
+    Program program(host, fixture.folder());
+    program.show();
+    QEventLoop loop;
+    QTimer::singleShot(kRunMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    program.close();
+    QJsonArray real;
+    for (const EventLog::Event& e : host.log().events()) {
+        QJsonObject o{{"kind", e.kind}, {"at", EventLog::timeOfDay(e.at)}};
+        for (auto it = e.fields.begin(); it != e.fields.end(); ++it)
+            o.insert(it.key(), it.value());
+        real.append(o);
+    }
+    const QVector<Happening> got = happenings(real);
+
+    // Both ran longer than this; compare what both saw before it.
+    const qint64 end = QTime(10, 6, 2, 800).msecsSinceStartOfDay();
+    QStringList expectedWhat, gotWhat;
+    for (const Happening& h : expected)
+        if (h.at < end)
+            expectedWhat.append(h.what);
+    for (const Happening& h : got)
+        if (h.at < end)
+            gotWhat.append(h.what);
+    ASSERT_EQ(gotWhat, expectedWhat);
+    EXPECT_GE(expectedWhat.size(), 4);
+    for (qsizetype i = 0; i < expectedWhat.size(); ++i)
+        EXPECT_NEAR(double(got[i].at), double(expected[i].at), 300.0) << expectedWhat[i].toStdString();
 }

@@ -3,10 +3,9 @@
 // configurations) one program runs seven days back to back, midnight to
 // midnight, with the clock never stopping; at random moments it moves to
 // another soak station and later back, or loads its own station again. The
-// day type follows the calendar of the simulated week: on Saturdays and
-// holidays the holiday timetable is put in place in the night gap (03:00)
-// and the station loaded again, as a program that changes its timetable
-// with the day would do.
+// program follows the calendar of the simulated week itself: at 03:00, when
+// the service day runs the other timetable, it opens the other station
+// database and loads its station again, and the soak checks that it did.
 //
 // Checked per station visit, against the timetable as imported (not the
 // program's own lists): every departure of a working timetable leaves once,
@@ -20,6 +19,7 @@
 //               [--start YYYY-MM-DD] [--seed N] [--stations L/S,L/S,...]
 //               [--excursions N] [--samples N] [--max-growth KIB]
 
+#include "core/ServiceCalendar.h"
 #include "data/StationRules.h"
 #include "forms/Program.h"
 #include "hosts/recording/RecordingHost.h"
@@ -55,7 +55,8 @@ constexpr qint64 kDay = 24 * kHour;
 constexpr qint64 kLongestCountdown = 5 * 1400;
 // A run-in from the farthest start takes well under a minute.
 constexpr qint64 kLongestRunIn = kMinute;
-constexpr qint64 kSwapAt = 3 * kHour + 500;  // the night gap
+// The service day changes at 03:00, in the night gap.
+constexpr qint64 kDayChangeAt = calendar::kServiceDayStartHour * kHour;
 
 void say(const QString& text)
 {
@@ -95,33 +96,9 @@ qint64 residentKiB()
     return -1;
 }
 
-// Saturdays, Sundays and the national holidays run the holiday timetable, as
-// do the days around the new year.
 bool isHoliday(const QDate& d)
 {
-    if (d.dayOfWeek() >= 6)
-        return true;
-    const int m = d.month();
-    const int day = d.day();
-    static const int fixed[][2] = {{1, 1}, {1, 2}, {1, 3}, {2, 11}, {2, 23}, {4, 29}, {5, 3}, {5, 4},
-                                   {5, 5}, {8, 11}, {11, 3}, {11, 23}, {12, 31}};
-    for (const auto& f : fixed) {
-        if (f[0] == m && f[1] == day)
-            return true;
-    }
-    // The Monday holidays: second Monday of January and October, third of July and September.
-    const int week = (day - 1) / 7 + 1;
-    if (d.dayOfWeek() == 1 && ((week == 2 && (m == 1 || m == 10)) || (week == 3 && (m == 7 || m == 9))))
-        return true;
-    // A holiday on a Sunday moves to the Monday.
-    if (d.dayOfWeek() == 1) {
-        const QDate sunday = d.addDays(-1);
-        for (const auto& f : fixed) {
-            if (f[0] == sunday.month() && f[1] == sunday.day())
-                return true;
-        }
-    }
-    return false;
+    return calendar::dayType(d) == calendar::DayType::Holiday;
 }
 
 struct Station {
@@ -226,13 +203,12 @@ public:
     RunResult execute();
 
 private:
-    enum class Kind { DayEnd, Move, Sample };
+    enum class Kind { DayEnd, Move, Sample, DayChange };
     struct Action {
         Kind kind;
         QString line;
         QString station;
-        bool swap = false;
-        bool holiday = false;
+        bool holiday = false;  // DayChange: the timetable of the new service day
     };
 
     bool holidayOn(int day) const { return m_holiday && isHoliday(m_options.start.addDays(day)); }
@@ -250,7 +226,6 @@ private:
     void checkClean(qint64 t);
     void checkBoards(qint64 t);
     void fault(const QString& text);
-    void linkDatabase(bool holiday);
     Counts& on(qint64 t) { return m_result.perDay[int(std::clamp<qint64>(t / kDay, 0, m_options.days - 1))]; }
 
     const Options& m_options;
@@ -296,8 +271,8 @@ void Run::plan()
         m_plan.emplace(midnight + kDay, Action{Kind::DayEnd, {}, {}});
         if (holidayOn(day) != holiday) {
             holiday = holidayOn(day);
-            m_plan.emplace(midnight + kSwapAt, Action{Kind::Move, m_home.line, m_home.station, true, holiday});
-            busy.emplace_back(midnight + kSwapAt, midnight + kSwapAt);
+            m_plan.emplace(midnight + kDayChangeAt, Action{Kind::DayChange, {}, {}, holiday});
+            busy.emplace_back(midnight + kDayChangeAt, midnight + kDayChangeAt);
         }
     }
     for (int day = 0; day < m_options.days; ++day) {
@@ -329,30 +304,17 @@ void Run::plan()
     }
 }
 
-void Run::linkDatabase(bool holiday)
-{
-    const QString target = holiday ? m_options.holidayDb
-                                   : QDir(m_options.programFolder).absoluteFilePath(QStringLiteral("network.db"));
-    const QString next = m_folder.filePath(QStringLiteral("network.db.next"));
-    QFile::remove(next);
-    QFile::link(target, next);
-    // The new file takes the old one's name at once; the program's
-    // connection is closed so that its next query reads the new file.
-    std::rename(QFile::encodeName(next).constData(), QFile::encodeName(m_folder.filePath(QStringLiteral("network.db"))).constData());
-    if (m_program)
-        m_program->DataForm1->database.connection().close();
-    m_holidayInUse = holiday;
-}
-
 bool Run::setUp(QString& error)
 {
     if (!m_folder.isValid()) {
         error = QStringLiteral("no temporary folder");
         return false;
     }
-    for (const QString& item : {QStringLiteral("Train"), QStringLiteral("Sound")})
+    for (const QString& item : {QStringLiteral("Train"), QStringLiteral("Sound"), QStringLiteral("network.db")})
         QFile::link(QDir(m_options.programFolder).absoluteFilePath(item), m_folder.filePath(item));
-    linkDatabase(holidayOn(-1));
+    if (m_holiday)
+        QFile::link(m_options.holidayDb, m_folder.filePath(QStringLiteral("network-holiday.db")));
+    m_holidayInUse = holidayOn(-1);
     QFile settings(m_folder.filePath(QStringLiteral("I_Quorel.ini")));
     if (!settings.open(QIODevice::WriteOnly)) {
         error = QStringLiteral("cannot write the settings file");
@@ -360,7 +322,9 @@ bool Run::setUp(QString& error)
     }
     settings.write(QStringLiteral("[SET]\r\nNOW_ROSEN=%1\r\nNOW_EKI=%2\r\n").arg(m_home.line, m_home.station).toUtf8());
     settings.close();
-    m_host = std::make_unique<RecordingHost>(0, m_options.seed + quint32(m_index));
+    // Midnight of the first day, in simulated local time.
+    m_host = std::make_unique<RecordingHost>(QDateTime(m_options.start, QTime(0, 0), QTimeZone::utc()),
+                                             m_options.seed + quint32(m_index));
     m_host->programFolder = m_folder.path();
     try {
         m_program = std::make_unique<Program>(*m_host, m_folder.path());
@@ -368,6 +332,7 @@ bool Run::setUp(QString& error)
         error = failure.message();
         return false;
     }
+    m_program->MainForm1->followsCalendar = m_holiday != nullptr;
     return true;
 }
 
@@ -630,10 +595,20 @@ RunResult Run::execute()
         case Kind::Sample:
             checkBoards(at);
             break;
+        case Kind::DayChange:
+            // The program has loaded its station again from the other
+            // database by itself, at the tick of 03:00.
+            endVisit(at);
+            m_holidayInUse = m.timetableDay == calendar::DayType::Holiday;
+            if (m_holidayInUse != action.holiday)
+                fault(QStringLiteral("%1 at %2: the %3 timetable still runs")
+                          .arg(m_home.name(), stamp(at),
+                               m_holidayInUse ? QStringLiteral("holiday") : QStringLiteral("weekday")));
+            beginVisit(at);
+            checkClean(at);
+            break;
         case Kind::Move:
             endVisit(at);
-            if (action.swap)
-                linkDatabase(action.holiday);
             m.currentLine = action.line;
             m.currentStation = action.station;
             m_host->dispatch().deliver([&m] { m.Button0Click(nullptr); });

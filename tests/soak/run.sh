@@ -10,10 +10,10 @@
 set -e
 build=${1:-build}
 [ $# -gt 0 ] && shift
-nice -n 19 cmake --build "$build" -j2 --target quorel-soak quorel_soak_data quorel_network_data >/dev/null
+nice -n 19 cmake --build "$build" -j2 --target quorel-soak quorel_network_data >/dev/null
 start=$(date +%s)
 status=0
 QT_QPA_PLATFORM=offscreen nice -n 19 "$build/tests/quorel-soak" \
-    --program-folder "$build/bin" --holiday-db "$build/tests/soak/network-holiday.db" "$@" || status=$?
+    --program-folder "$build/bin" --holiday-db "$build/bin/network-holiday.db" "$@" || status=$?
 echo "wall time: $(( $(date +%s) - start )) s"
 exit $status

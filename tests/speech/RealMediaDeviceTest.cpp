@@ -1,5 +1,5 @@
 #include "hosts/real/RealMediaDevice.h"
-#include "hosts/real/WaveFile.h"
+#include "core/WaveFile.h"
 
 #include "SpeechWait.h"
 #include "core/Failure.h"

@@ -19,6 +19,19 @@ TMainForm1& ProgramHarness::start(const QString& line, const QString& station, c
     return main();
 }
 
+TMainForm1& ProgramHarness::startOn(const QString& line, const QString& station, const QDateTime& at,
+                                    const QStringList& settings, quint32 seed)
+{
+    m_fixture.writeSettings(QStringList{"[SET]", "NOW_ROSEN=" + line, "NOW_EKI=" + station} + settings);
+    host = std::make_unique<RecordingHost>(at, seed);
+    host->programFolder = m_fixture.folder();
+    program = std::make_unique<Program>(*host, m_fixture.folder());
+    program->MainForm1->controls.setListener(this);
+    program->MainForm1->followsCalendar = true;
+    program->show();
+    return main();
+}
+
 void ProgramHarness::moveTo(const QString& line, const QString& station)
 {
     main().currentLine = line;

@@ -18,6 +18,11 @@ public:
     // Starts the program at the time given (the first station move included);
     // line and station go into the settings file first.
     TMainForm1& start(const QString& line, const QString& station, const QTime& at, quint32 seed = 1);
+    // The same on a date (a QDateTime in UTC is simulated local time), with
+    // more lines of settings: the timetable follows the service day, as in
+    // the program.
+    TMainForm1& startOn(const QString& line, const QString& station, const QDateTime& at,
+                        const QStringList& settings = {}, quint32 seed = 1);
     // A station move at the current simulated time.
     void moveTo(const QString& line, const QString& station);
     // Runs simulated time on.

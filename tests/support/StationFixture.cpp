@@ -84,12 +84,12 @@ void StationFixture::addSounds(const QStringList& names)
     }
 }
 
-void StationFixture::withDatabase(const std::function<void(QSqlQuery&)>& work)
+void StationFixture::withDatabase(const std::function<void(QSqlQuery&)>& work, const QString& fileName)
 {
     const QString name = QStringLiteral("fixture-%1").arg(counter.fetchAndAddRelaxed(1));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path(QStringLiteral("network.db")));
+        db.setDatabaseName(path(fileName));
         if (!db.open())
             throw std::runtime_error(db.lastError().text().toStdString());
         QSqlQuery query(db);
@@ -104,9 +104,9 @@ void StationFixture::exec(const QString& sql)
     withDatabase([&](QSqlQuery& query) { check(query.exec(sql), query); });
 }
 
-void StationFixture::write()
+void StationFixture::write(const QString& fileName)
 {
-    QFile::remove(path(QStringLiteral("network.db")));
+    QFile::remove(path(fileName));
     withDatabase([&](QSqlQuery& query) {
         auto create = [&](const QString& table, const QStringList& columns) {
             QStringList defs;
@@ -133,7 +133,7 @@ void StationFixture::write()
         };
         insert(QStringLiteral("station"), stationColumns(), m_stations);
         insert(QStringLiteral("Train"), trainColumns(), m_trains);
-    });
+    }, fileName);
 }
 
 void StationFixture::writeSettings(const QStringList& lines)

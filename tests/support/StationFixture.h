@@ -31,8 +31,9 @@ public:
                               const QString& sound = QStringLiteral("snd"));
     // Empty wave files under Sound/ so that plays succeed.
     void addSounds(const QStringList& names);
-    // Writes network.db into the folder (again, from scratch).
-    void write();
+    // Writes network.db (or another database file) into the folder, again
+    // from scratch.
+    void write(const QString& fileName = QStringLiteral("network.db"));
     // Writes I_Quorel.ini with [SET] and the given lines.
     void writeSettings(const QStringList& lines);
     QString readSettings() const;
@@ -45,7 +46,8 @@ public:
 
 private:
     // Runs work on a writable connection to the fixture's database.
-    void withDatabase(const std::function<void(class QSqlQuery&)>& work);
+    void withDatabase(const std::function<void(class QSqlQuery&)>& work,
+                      const QString& fileName = QStringLiteral("network.db"));
 
     QTemporaryDir m_dir;
     QVector<Row> m_stations;

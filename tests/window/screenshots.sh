@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under the X display of the test run, at chosen
-# stations and times of day (libfaketime), and keeps a picture of its main
+# stations and times (libfaketime; a time of day alone is on Friday
+# 2026-12-11, or give "YYYY-MM-DD HH:MM:SS"), and keeps a picture of its main
 # window for each: build/screenshots/<name>.png. Fails when the window does
 # not come up or shows nothing.
 #   screenshots.sh PROGRAM_FOLDER OUT_FOLDER [name line station time]...
@@ -17,12 +18,13 @@ while [ $# -ge 4 ]; do
   # The program folder is the folder of the program file: a copy of the
   # program beside links to its data.
   cp "$program_folder/quorel" "$folder/"
-  for item in network.db Train Sound Picture Readme.txt; do
+  for item in network.db network-holiday.db Train Sound Picture Readme.txt; do
     if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
   done
   printf '[SET]\nNOW_ROSEN=%s\nNOW_EKI=%s\n' "$line" "$station" > "$folder/I_Quorel.ini"
+  case $at in *' '*) when=$at ;; *) when="2026-12-11 $at" ;; esac
   # Start a few seconds early: the start-up takes up to a second of the faked clock.
-  HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "2026-12-11 $at" "$folder/quorel" >"$folder/log" 2>&1 &
+  HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "$when" "$folder/quorel" >"$folder/log" 2>&1 &
   pid=$!
   window=""
   for _ in $(seq 1 50); do

@@ -1,4 +1,7 @@
-#include "hosts/real/WaveFile.h"
+// The RIFF wave files of the program: read for their length, levelled and
+// trimmed in place, written as 16-bit mono PCM. Every field is little-endian
+// whatever the host's byte order.
+#include "core/WaveFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -7,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace WaveFile {
 
@@ -142,28 +146,44 @@ bool trimSilenceFile(const QString& path, int keepLeadMsecs, int keepTailMsecs)
     return false;
 }
 
-bool writeMono16(const QString& path, const QVector<qint16>& samples, int sampleRate)
+QByteArray mono16Bytes(const QVector<qint16>& samples, int sampleRate)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    auto u32 = [&](quint32 v) { v = qToLittleEndian(v); f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](quint16 v) { v = qToLittleEndian(v); f.write(reinterpret_cast<const char*>(&v), 2); };
-    const quint32 bytes = quint32(samples.size() * 2);
-    f.write("RIFF", 4);
-    u32(36 + bytes);
-    f.write("WAVEfmt ", 8);
+    const quint32 dataBytes = quint32(samples.size() * 2);
+    QByteArray bytes(44 + qsizetype(dataBytes), Qt::Uninitialized);
+    char* p = bytes.data();
+    auto tag = [&](const char* fourCC) { std::memcpy(p, fourCC, 4); p += 4; };
+    auto u32 = [&](quint32 v) { qToLittleEndian<quint32>(v, p); p += 4; };
+    auto u16 = [&](quint16 v) { qToLittleEndian<quint16>(v, p); p += 2; };
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
     u32(16);
-    u16(1);
-    u16(1);
+    u16(1);  // PCM
+    u16(1);  // mono
     u32(quint32(sampleRate));
     u32(quint32(sampleRate) * 2);
     u16(2);
     u16(16);
-    f.write("data", 4);
-    u32(bytes);
+    tag("data");
+    u32(dataBytes);
     for (qint16 s : samples)
         u16(quint16(s));
+    return bytes;
+}
+
+bool writeMono16(const QString& path, const QVector<qint16>& samples, int sampleRate)
+{
+    const QByteArray bytes = mono16Bytes(samples, sampleRate);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    // A full disk can fail a write and still let the commit rename the short
+    // file over the old one: commit only what was written whole.
+    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
+        f.cancelWriting();
+        return false;
+    }
     return f.commit();
 }
 

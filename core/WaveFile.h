@@ -1,7 +1,10 @@
 #pragma once
-// The little of the RIFF wave format the real devices need: a clip's length
-// (for the silent end notice) and writing 16-bit mono PCM.
+// The little of the RIFF wave format the program and its tools need: a clip's
+// length (for the silent end notice), levelling and trimming a rendering, and
+// writing 16-bit mono PCM (the speech renderings and the generated platform
+// sounds share this one writer).
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -13,6 +16,9 @@ constexpr double kSpeechPeak = 0.71;
 // Milliseconds of sound in a PCM wave file; -1 when it is not one.
 qint64 lengthMsecs(const QString& path);
 
+// The whole file: the 44-byte header and the samples, little-endian.
+QByteArray mono16Bytes(const QVector<qint16>& samples, int sampleRate);
+// Writes it atomically; false (and the old file kept) when any of it fails.
 bool writeMono16(const QString& path, const QVector<qint16>& samples, int sampleRate);
 
 // Scales 16-bit samples so that the loudest reaches `peak` (0..1 of full
