@@ -38,6 +38,7 @@ for folder in Sound Train Train/Door; do
     || fail "$folder/ is not installed whole"
 done
 [ ! -e "$data/I_Quorel.ini" ] && [ ! -e "$data/Picture" ] || fail "a user's file of the build folder was installed"
+[ ! -e "$data/Sound/Dry" ] || fail "the tests' dry sounds were installed"
 
 # The desktop files pass their checkers.
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
