@@ -55,9 +55,12 @@ void TMainForm1::P02Click()
     const QString selected = album->selectedFile();
     if (selected.isEmpty())
         return;
-    if (!m_host.dialogs().askYesNo(trashQuestion(selected)))
-        return;
-    album->trashSelected();
+    // Declined or not, the view is reloaded: it shows the folder as it is
+    // now, the selection cleared.
+    if (m_host.dialogs().askYesNo(trashQuestion(selected)))
+        album->trashSelected();
+    else
+        album->reload();
     refreshAlbumView();
 }
 

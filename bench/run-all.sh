@@ -24,6 +24,7 @@ step train-motion-silent xvfb-run -a "$b/quorel-bench-train-motion" "$bin" --sil
 step speech "$here/../scripts/with-sound.sh" "$b/quorel-bench-speech" "$bin"
 step album-thumbnails env QT_QPA_PLATFORM=offscreen "$b/quorel-bench-album-thumbnails" 300
 step album-load xvfb-run -a "$b/quorel-bench-album-load" "$bin"
+step departure-witness python3 "$here/departure-witness.py" "$build"
 step hostile-rows xvfb-run -a "$b/quorel-bench-hostile-rows" "$bin" --window
 # The week's soak last: it takes about five minutes (memory after each day).
 step soak "$here/../tests/soak/run.sh" "$build"

@@ -80,6 +80,7 @@ struct ControlLook {
     int captionLeft = 0;
     int captionTop = 0;
     bool sunken = false;       // bevelled panels
+    bool outlined = false;     // gradients: a single line round the edge
     bool handCursor = false;
     bool fadeOnHover = false;  // buttons: the face fades to the hover colours and back
     // Multi-column drop-down lists: width, background and text colour per column.

@@ -154,3 +154,31 @@ QStringList scanTerminalArrivals(const QString& field, const QString& terminalCo
     });
     return result;
 }
+
+int clockMinuteAt(QStringView line, int start)
+{
+    const QString text = sjis::substring(line, start, 5);
+    if (text.size() != 5 || text[2] != u':')
+        return -1;
+    for (int i : {0, 1, 3, 4}) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return -1;
+    }
+    const int hour = text.mid(0, 2).toInt();
+    const int minute = text.mid(3, 2).toInt();
+    if (hour > 23 || minute > 59)
+        return -1;
+    return hour * 60 + minute;
+}
+
+bool standsAt(QStringView line, int now)
+{
+    constexpr int kDay = 1440;
+    const int arrival = clockMinuteAt(line, 1);
+    const int departure = clockMinuteAt(line, 7);
+    if (arrival < 0 || departure < 0 || now < 0 || now >= kDay)
+        return false;
+    const int since = ((now - arrival) % kDay + kDay) % kDay;
+    const int dwell = ((departure - arrival) % kDay + kDay) % kDay;
+    return since < dwell && dwell <= kDay / 2;
+}

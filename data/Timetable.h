@@ -39,3 +39,15 @@ QStringList derivePassingList(const QString& field);
 // Arrival windows of the items of a neighbour's timetable field whose code
 // just before the minute equals terminalCode.
 QStringList scanTerminalArrivals(const QString& field, const QString& terminalCode);
+
+// Whether the train of a working timetable or terminal arrival line stands
+// at the platform during the minute `now` (minutes since midnight): it
+// arrived in that minute or before and leaves in a later one. A line that
+// runs past midnight wraps around it; times that are no clock time, and a
+// departure more than half a day after the arrival (read as one before
+// it), never stand.
+bool standsAt(QStringView line, int now);
+
+// The minutes since midnight of a clock time "HH:MM" at byte positions
+// start..start+4 of a line; -1 when they hold no clock time.
+int clockMinuteAt(QStringView line, int start);

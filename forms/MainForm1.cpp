@@ -3,6 +3,7 @@
 #include "core/Host.h"
 #include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
+#include "forms/MapForm1.h"
 #include "forms/VoiceForm1.h"
 
 void ProgressBarControl::setPosition(int position)
@@ -115,7 +116,39 @@ void TMainForm1::FormShow()
         currentStation = ini.readString(kSettingsSection, QStringLiteral("NOW_EKI"), currentStation);
         S01.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S01"), S01.checked()));
     }
+    // A first start, or a stored station the database no longer holds,
+    // shows a station rather than an empty scene, and the route map in
+    // front of it to pick another.
+    const bool firstStart = !stationExists(currentLine, currentStation);
+    if (firstStart)
+        chooseFirstStation();
     Button0Click(nullptr);
+    if (firstStart && m_forms.MapForm1)
+        m_forms.MapForm1->Show();
+}
+
+bool TMainForm1::stationExists(const QString& line, const QString& station)
+{
+    Query query(QStringLiteral("QueryFirst"), data().database, QString());
+    query.setSql(QStringLiteral("SELECT EKI_J FROM station WHERE ROSEN_J=? AND EKI_J=?"), {line, station});
+    query.open();
+    return !query.isEmpty();
+}
+
+void TMainForm1::chooseFirstStation()
+{
+    if (stationExists(kFirstLine, kFirstStation)) {
+        currentLine = kFirstLine;
+        currentStation = kFirstStation;
+        return;
+    }
+    // A database without it: its first station.
+    Query& rows = data().Query0;
+    if (rows.isEmpty())
+        return;
+    rows.first();
+    currentLine = rows.fieldAsString(QStringLiteral("ROSEN_J"));
+    currentStation = rows.fieldAsString(QStringLiteral("EKI_J"));
 }
 
 void TMainForm1::FormClose()

@@ -381,6 +381,11 @@ public:
     // forms/MainForm1.cpp: the window's start and end
     void FormShow();
     void FormClose();
+    // The station a first start shows, when the settings name none or one
+    // the database does not hold.
+    static inline const QString kFirstLine = QStringLiteral("銀座線");
+    static inline const QString kFirstStation = QStringLiteral("渋谷");
+    bool stationExists(const QString& line, const QString& station);
 
     // scene/StationMove.cpp: the station move
     void Button0Click(Control* sender);
@@ -407,6 +412,8 @@ public:
     void Train03tTimer();
     void Train04tTimer();
     int stopPoint(int slot);  // rest position of the slot's train, from the current widths
+    // A train is on the slot, still, at its rest position: what a departure needs.
+    bool trainStands(int slot);
     // operation/Doors.cpp: the doors of slots 2 and 4
     void Door02tTimer();
     void Door04tTimer();
@@ -493,6 +500,7 @@ public:
 private:
     // forms/MainForm1.cpp, forms/MainWindowDefinition.cpp
     void wireHandlers();
+    void chooseFirstStation();
     std::unique_ptr<MediaDevice> mediaDevice(const QString& playerName);
     void defineWindow();
     // scene/StationMove.cpp, scene/Platforms.cpp

@@ -257,6 +257,7 @@ void TMainForm1::defineWindow()
 
     // Bottom bar.
     gradient(Info, 0, 336, 986, 21, kBlue, 16744448);
+    Info.look.outlined = true;
     label(Label1, 6, 6, 402, 11, kPGothic, 11, kWhite);
     Label1.setCaption(product::titleAndVersion());
     struct Fade {

@@ -25,6 +25,13 @@ public:
     // Select on DirectSS1 .. DirectSS4 with (selection index + 1).
     void selectOnAll();
 
+    // The window as it is stored: a tool window, centred on the desktop,
+    // never shown.
+    static inline const QString kCaption = QStringLiteral("ホームアナウンス - ボイス設定");
+    static constexpr int kClientWidth = 208;
+    static constexpr int kClientHeight = 66;
+    bool visible = false;
+
     static inline const QString kJapaneseVoice = QStringLiteral("L&H TTS3000-2-1041");
     static inline const QString kEnglishVoice = QStringLiteral("TruVoice-2-1033");
 

@@ -31,6 +31,13 @@ int TMainForm1::stopPoint(int slot)
     return (platform.width() - trainPicture(slot).width()) / 2 + 50;
 }
 
+bool TMainForm1::trainStands(int slot)
+{
+    const PictureControl& train = trainPicture(slot);
+    const int offset = train.left() - stopPoint(slot);
+    return !trainTimer(slot).enabled() && !train.picture().isNull() && (offset == 0 || offset == 1);
+}
+
 void TMainForm1::Train01tTimer()
 {
     trainTick(1);
@@ -121,9 +128,11 @@ void TMainForm1::Train00tTimer()
         train.setTag(train.tag() - 1);
         if (train.tag() > 0)
             continue;
-        // Only a standing train departs; a countdown that ends while the
-        // slot's train still runs in is spent, and that train halts.
-        if (trainTimer(slot).enabled())
+        // Only a train standing on the slot departs. A countdown that ends
+        // while the slot's train still runs in is spent, and that train
+        // halts; one on an empty slot (its train gone before a move, or
+        // never placed) plays nothing and moves nothing.
+        if (!trainStands(slot))
             continue;
         if (S01.checked())
             playTrainSound(slot, QStringLiteral("_r.wav"));

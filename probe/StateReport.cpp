@@ -198,6 +198,16 @@ QString stateReport(Program* running, const EventLog& log)
         json.member(QStringLiteral("scrollLeft"), map.scrollLeft);
         json.member(QStringLiteral("scrollTop"), map.scrollTop);
         json.endObject();
+        // The hidden voice settings window, once the speech set-up made it.
+        if (const TVoiceForm1* voice = main.VoiceForm1.get()) {
+            json.key(QStringLiteral("VoiceForm1"));
+            json.beginObject();
+            json.member(QStringLiteral("caption"), TVoiceForm1::kCaption);
+            json.member(QStringLiteral("visible"), voice->visible);
+            json.member(QStringLiteral("clientWidth"), TVoiceForm1::kClientWidth);
+            json.member(QStringLiteral("clientHeight"), TVoiceForm1::kClientHeight);
+            json.endObject();
+        }
         json.endObject();
     }
 

@@ -45,12 +45,17 @@ void TMainForm1::Button0Click(Control* sender)
     controls.repaintNow(Panel00);
     stepProgress();
 
-    // Trains off the scene and still.
+    // Trains off the scene and still, their pictures cleared: the last
+    // station's train is no train of this one, and nothing may depart it.
     for (int slot = 1; slot <= 4; ++slot) {
         trainTimer(slot).setTag(0);
         trainTimer(slot).setEnabled(false);
         trainTimer(slot).setInterval(10);
-        trainPicture(slot).setLeft(kOffScene);
+        PictureControl& train = trainPicture(slot);
+        train.setLeft(kOffScene);
+        train.setPicture(QImage());
+        train.setWidth(0);
+        train.setHint(QString());
     }
     for (int slot = 1; slot <= 4; ++slot) {
         trainPicture(slot).setTag(0);

@@ -125,6 +125,9 @@ void ControlView::paintGradient(QPainter& p)
     if (c.look.sunken) {
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else if (c.look.outlined) {
+        p.setPen(Qt::black);  // the window frame's colour
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (!c.caption().isEmpty()) {
         QFont font = windowFont(c.look.font, c.look.fontPixels);

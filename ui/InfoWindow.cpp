@@ -4,10 +4,9 @@
 #include "forms/InfoForm1.h"
 #include "ui/ControlView.h"
 #include "ui/Fonts.h"
+#include "hosts/real/ScreenPlacement.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 
 InfoWindow::InfoWindow(TInfoForm1& form, EventDispatch& dispatch, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -38,8 +37,7 @@ InfoWindow::InfoWindow(TInfoForm1& form, EventDispatch& dispatch, QWidget* paren
     form.controls.setListener(this);
     form.onClose = [this] { accept(); };
     connect(this, &QDialog::finished, this, [&dispatch, &form] { dispatch.deliver([&form] { form.FormClose(); }); });
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this);
 }
 
 InfoWindow::~InfoWindow()

@@ -13,13 +13,13 @@
 
 #include "core/MenuItemControl.h"
 #include "ui/Fonts.h"
+#include "hosts/real/ScreenPlacement.h"
 #include "navigation/DirectoryMenu.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QTimer>
 
 MainWindow::MainWindow(Program& program)
@@ -36,8 +36,7 @@ MainWindow::MainWindow(Program& program)
     setPalette(palette);
     buildViews();
     program.MainForm1->controls.setListener(this);
-    if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this);
 }
 
 MainWindow::~MainWindow()

@@ -3,12 +3,11 @@
 #include "core/EventDispatch.h"
 #include "ui/ControlView.h"
 #include "ui/ScrollBarLook.h"
+#include "hosts/real/ScreenPlacement.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -101,12 +100,7 @@ void MapWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_firstShow) {
         m_firstShow = false;
-        if (!m_form.placed) {
-            if (QScreen* screen = QApplication::primaryScreen()) {
-                const QSize outer(TMapForm1::kOuterWidth, TMapForm1::kOuterHeight);
-                move(screen->availableGeometry().center() - QPoint(outer.width() / 2, outer.height() / 2));
-            }
-        }
+        placeOnScreen(*this, m_form.placed ? Placement::KeepPlace : Placement::Centre);
         // The scroll ranges settle once the scroll box is laid out; until
         // then the bars' moves are not the user's.
         m_restoring = true;

@@ -14,6 +14,9 @@ namespace {
 // them stays the base style's.
 class SceneBarStyle : public QProxyStyle {
 public:
+    static inline const QColor kHotThumb{0x5A, 0x82, 0xC8};
+    static inline const QColor kHotButton{0xC8, 0xDC, 0xFA};
+
     SceneBarStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
@@ -31,12 +34,18 @@ public:
         const QRect add = subControlRect(control, option, SC_ScrollBarAddLine, widget);
         const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
         const bool enabled = bar->maximum > bar->minimum;
-        raised(p, sub, bar->activeSubControls & SC_ScrollBarSubLine && bar->state & State_Sunken);
-        raised(p, add, bar->activeSubControls & SC_ScrollBarAddLine && bar->state & State_Sunken);
+        // Hot-tracking: the part under the mouse (or held) lights up.
+        auto hot = [&](SubControl part) {
+            return enabled && (bar->activeSubControls & part) && (bar->state & (State_MouseOver | State_Sunken));
+        };
+        raised(p, sub, bar->activeSubControls & SC_ScrollBarSubLine && bar->state & State_Sunken,
+               hot(SC_ScrollBarSubLine));
+        raised(p, add, bar->activeSubControls & SC_ScrollBarAddLine && bar->state & State_Sunken,
+               hot(SC_ScrollBarAddLine));
         arrow(p, sub, horizontal ? Qt::LeftArrow : Qt::UpArrow, enabled);
         arrow(p, add, horizontal ? Qt::RightArrow : Qt::DownArrow, enabled);
         if (enabled && thumb.isValid()) {
-            p->fillRect(thumb, QColor(0x90, 0x90, 0x90));
+            p->fillRect(thumb, hot(SC_ScrollBarSlider) ? kHotThumb : QColor(0x90, 0x90, 0x90));
             p->setPen(QColor(0xD0, 0xD0, 0xD0));
             p->drawLine(thumb.topLeft(), thumb.topRight());
             p->drawLine(thumb.topLeft(), thumb.bottomLeft());
@@ -48,11 +57,11 @@ public:
     }
 
 private:
-    static void raised(QPainter* p, const QRect& r, bool pressed)
+    static void raised(QPainter* p, const QRect& r, bool pressed, bool hot)
     {
         if (!r.isValid())
             return;
-        p->fillRect(r, QColor(0xD8, 0xD8, 0xD8));
+        p->fillRect(r, hot ? kHotButton : QColor(0xD8, 0xD8, 0xD8));
         p->setPen(pressed ? QColor(0x60, 0x60, 0x60) : Qt::white);
         p->drawLine(r.topLeft(), r.topRight());
         p->drawLine(r.topLeft(), r.bottomLeft());
@@ -97,5 +106,6 @@ void styleSceneScrollBar(QScrollBar* bar)
         return s;
     }();
     bar->setStyle(style);
+    bar->setAttribute(Qt::WA_Hover);  // hover moves repaint the part under the mouse
     bar->setFixedHeight(12);
 }

@@ -1,22 +1,53 @@
 // quorel: the platform simulator.
 
 #include "forms/Program.h"
+#include "forms/ProductInfo.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
 #include "hosts/real/QtHost.h"
+#include "hosts/real/TerminationSignals.h"
 #include "core/Failure.h"
 #include "core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QDirIterator>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace {
+
+// Closes the program as its close box does. A box or menu open inside a
+// handler is closed first and the handler let to end, since a close that
+// came while it runs would be dropped and the settings not written.
+void closeAsTheCloseBox(QWidget& window, EventDispatch& dispatch, int triesLeft = 200)
+{
+    bool waiting = false;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        waiting = true;
+    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        waiting = true;
+    } else if (dispatch.busy()) {
+        waiting = true;
+    }
+    if (waiting && triesLeft > 0) {
+        QTimer::singleShot(5, &window, [&window, &dispatch, triesLeft] {
+            closeAsTheCloseBox(window, dispatch, triesLeft - 1);
+        });
+        return;
+    }
+    window.close();
+}
 
 // The icon of the menu entry at every size the build drew.
 QIcon programIcon()
@@ -33,6 +64,8 @@ QIcon programIcon()
 int main(int argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("quorel"));
+    // No application display name: Qt would append it to every window's
+    // caption, and each window's caption stands alone.
     QApplication::setApplicationVersion(QStringLiteral(QUOREL_VERSION));
 
     // The command line is read before the windows' application exists, so
@@ -67,20 +100,22 @@ int main(int argc, char** argv)
                      qPrintable(parser.value(atOption)));
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
     // The windows' application id and icon are the menu entry's.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOREL_APP_ID));
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
     QApplication::setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
+    // Destroyed in the reverse order: the windows, the program, then the
+    // host, which stops and joins the worker threads.
     QtHost host;
+    host.setTitle(product::kTitle);
     host.useRealSpeech(programFolder);
     std::unique_ptr<Program> program;
     try {
         program = std::make_unique<Program>(host, programFolder);
     } catch (const Failure& failure) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), failure.message());
+        QMessageBox::critical(nullptr, product::kTitle, failure.message());
         return 1;
     }
     program->MainForm1->followsCalendar = true;
@@ -94,6 +129,7 @@ int main(int argc, char** argv)
     MapWindow map(*program->MapForm1, host.dispatch(), &window);
     map.show();
     window.show();
-    const int status = QApplication::exec();
-    return status;
+    // A desktop session or `kill` ending the program closes it as the close box does.
+    TerminationSignals::install([&window, &host] { closeAsTheCloseBox(window, host.dispatch()); });
+    return QApplication::exec();
 }

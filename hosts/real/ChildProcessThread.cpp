@@ -1,5 +1,7 @@
 #include "hosts/real/ChildProcessThread.h"
 
+#include "hosts/real/WorkerThreads.h"
+
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -8,11 +10,37 @@
 
 #include <sys/resource.h>
 
+ChildProcessThread*& ChildProcessThread::pointer()
+{
+    static ChildProcessThread* thread = nullptr;
+    return thread;
+}
+
 ChildProcessThread& ChildProcessThread::instance()
 {
-    // Lives until exit, like the children it may still be waiting for.
-    static ChildProcessThread* thread = new ChildProcessThread;
-    return *thread;
+    if (!pointer())
+        pointer() = new ChildProcessThread;
+    return *pointer();
+}
+
+void ChildProcessThread::stop()
+{
+    ChildProcessThread* thread = pointer();
+    if (!thread || !thread->m_thread.isRunning())
+        return;
+    QObject* worker = thread->m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker] {
+            for (QProcess* process : worker->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+                // Told nothing: the program ends.
+                process->disconnect(worker);
+                process->kill();
+                process->waitForFinished(1000);
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    WorkerThreads::quitAndJoin(thread->m_thread);
 }
 
 ChildProcessThread::ChildProcessThread() : m_worker(new QObject)

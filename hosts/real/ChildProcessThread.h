@@ -28,9 +28,13 @@ public:
     // Runs file work on this thread, in order with the runs posted before
     // and after it.
     void post(std::function<void()> work);
+    // Kills the children still running and ends the thread (at shutdown);
+    // their callers are told nothing, and nothing posted later runs.
+    static void stop();
 
 private:
     ChildProcessThread();
+    static ChildProcessThread*& pointer();
     QThread m_thread;
     QObject* m_worker;  // lives on m_thread
 };

@@ -2,6 +2,7 @@
 
 #include "hosts/real/ChildProcessThread.h"
 #include "core/WaveFile.h"
+#include "hosts/real/WorkerThreads.h"
 
 #include <espeak-ng/speak_lib.h>
 
@@ -23,10 +24,25 @@ int collect(short* wav, int count, espeak_EVENT* events)
 
 }  // namespace
 
+EspeakThread*& EspeakThread::pointer()
+{
+    static EspeakThread* thread = nullptr;
+    return thread;
+}
+
 EspeakThread& EspeakThread::instance()
 {
-    static EspeakThread* thread = new EspeakThread;
-    return *thread;
+    if (!pointer())
+        pointer() = new EspeakThread;
+    return *pointer();
+}
+
+void EspeakThread::stop()
+{
+    // Kept after its thread has ended: calls made later queue on its
+    // worker and are never run.
+    if (EspeakThread* thread = pointer())
+        WorkerThreads::quitAndJoin(thread->m_thread);
 }
 
 EspeakThread::EspeakThread() : m_worker(new QObject)
@@ -47,7 +63,10 @@ bool EspeakThread::start()
             // Synthesis gives way to the GUI thread's timers (the ordinary
             // scheduler ignores thread priorities; a nice value it heeds).
             setpriority(PRIO_PROCESS, gettid(), kSynthesisNice);
-            rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+            // Without the flag the library ends the whole program when its
+            // data cannot be read; a speech engine that cannot start only
+            // leaves its voices out.
+            rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
             if (rate > 0)
                 espeak_SetSynthCallback(collect);
         },

@@ -25,9 +25,13 @@ public:
     // on the thread of `context`.
     void render(const QString& voiceName, const QString& text, const QString& wavPath, QObject* context,
                 std::function<void(bool ok)> done);
+    // Ends the thread once the rendering under way is done (at shutdown);
+    // renderings asked for after it are never made.
+    static void stop();
 
 private:
     EspeakThread();
+    static EspeakThread*& pointer();
     QThread m_thread;
     QObject* m_worker;  // lives on m_thread
     int m_sampleRate = -2;  // not started yet

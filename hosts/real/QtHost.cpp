@@ -3,8 +3,14 @@
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
 #include "hosts/real/SilentMediaDevice.h"
+#include "hosts/real/WorkerThreads.h"
+#include "hosts/real/ScreenPlacement.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
 
 #include <QApplication>
 #include <QCursor>
@@ -20,7 +26,12 @@ QtHost::QtHost()
 {
 }
 
-QtHost::~QtHost() = default;
+QtHost::~QtHost()
+{
+    // The program's windows and their players are gone: the threads that
+    // served them end now, while the application still runs.
+    WorkerThreads::stopAll();
+}
 
 void QtHost::reportError(const QString& message)
 {
@@ -58,7 +69,7 @@ void QtHost::showNextError()
         return;
     m_errorShown = true;
     const QString message = m_pendingErrors.first();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), errorText(message), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, m_title, errorText(message), QMessageBox::Ok,
                     m_window);
     m_errorBox = &box;
     box.exec();
@@ -72,12 +83,12 @@ void QtHost::showNextError()
 
 void QtHost::showMessage(const QString& text)
 {
-    QMessageBox::warning(m_window, QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(m_window, m_title, text);
 }
 
 bool QtHost::askYesNo(const QString& text)
 {
-    return QMessageBox::question(m_window, QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(m_window, m_title, text,
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }
@@ -98,6 +109,36 @@ void QtHost::popUpMenu(const QString& menu)
     });
 }
 
+namespace {
+
+// Qt's own file dialog comes up too small for its detailed view and keeps
+// the columns at fixed widths, cutting the size, type and date. Opened
+// larger, each column fits its contents once the folder is read, the name
+// taking the rest.
+void showColumnsWhole(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(860, 520);
+    placeOnScreen(dialog);
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({180, 680});
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!view || !files)
+        return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto fit = [view, header] {
+        for (int column = 1; column < header->count(); ++column)
+            view->resizeColumnToContents(column);
+    };
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, view, fit);
+    fit();
+}
+
+}  // namespace
+
 QStringList QtHost::askOpenFiles(const QString& title, const QStringList& filters)
 {
     // Qt's own dialog: it lets several files be chosen and is resizable;
@@ -109,6 +150,7 @@ QStringList QtHost::askOpenFiles(const QString& title, const QStringList& filter
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters.first());
     dialog.setSizeGripEnabled(true);
+    showColumnsWhole(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

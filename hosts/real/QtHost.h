@@ -42,6 +42,8 @@ public:
     RealScheduler& realScheduler() { return m_scheduler; }
     // The window that owns the boxes.
     void setMainWindow(QWidget* window) { m_window = window; }
+    // The caption of the boxes.
+    void setTitle(const QString& title) { m_title = title; }
     void setMenuPresenter(MenuPresenter* menus) { m_menus = menus; }
     // Speaks through the installed synthesisers with the program folder's
     // voice; call after the application name is set (the speech cache
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<SpeechEngine> m_speech;
     std::mt19937 m_random;
     QPointer<QWidget> m_window;
+    QString m_title;
     MenuPresenter* m_menus = nullptr;
     QStringList m_pendingErrors;
     bool m_errorShown = false;

@@ -132,6 +132,21 @@ TEST_F(AlbumHandlersTest, DeletingAsksFirstAndADeclineKeepsThePicture)
     EXPECT_TRUE(main->album->selectedFile().isEmpty());
 }
 
+TEST_F(AlbumHandlersTest, ADeclinedDeleteStillReloadsTheView)
+{
+    add({source("a.png")});
+    main->album->select("a.png");
+    // Put into the folder from outside while the question waits.
+    writePicture(albumFolder("銀座線", "渋谷") + "/c.png");
+    const quint64 shown = main->IkThumb1.serial();
+    harness.host->answerYes = false;
+    main->P02.onClick();
+    EXPECT_GT(main->IkThumb1.serial(), shown);
+    EXPECT_EQ(main->IkThumb1.files(), QStringList({"a.png", "c.png"}));
+    EXPECT_TRUE(main->album->selectedFile().isEmpty());
+    EXPECT_EQ(main->IkThumb1.selected(), "");
+}
+
 TEST_F(AlbumHandlersTest, BothSortOrdersAreKeptAcrossAStationMove)
 {
     const QDateTime base(QDate(2024, 5, 1), QTime(12, 0));

@@ -54,7 +54,8 @@ struct SettingsCase {
     QByteArray file;
     bool s01;        // what the start-up read
     bool english;
-    QString station;  // the current station after the start-up
+    QString station;  // the current station after the start-up: one the database does not
+                      // hold gives way to the first start's (here the database's first, A)
 };
 
 // A literal with NUL bytes in it, whole.
@@ -74,28 +75,25 @@ TEST(BadSettings, DamagedOrHostileSettingsFilesCostAtMostTheirOwnKeys)
         c = char(random.bounded(256));
     const QByteArray keys = "[SET]\r\nNOW_ROSEN=L\r\nNOW_EKI=B\r\nS01=0\r\nLANGUAGE_E=1\r\n";
     const QVector<SettingsCase> cases = {
-        {"binary junk", junk, true, false, ""},
+        {"binary junk", junk, true, false, "A"},
         {"binary junk, then the keys", junk + "\n" + keys, false, true, "B"},
         {"the keys, then 8 MB of comment lines", keys + QByteArray(8 << 20, ';').replace(QByteArray(4096, ';'),
                                                                                      QByteArray(4095, ';') + "\n"),
          false, true, "B"},
         {"the keys, then one line of 8 MB", keys + QByteArray(8 << 20, 'x'), false, true, "B"},
-        {"a stray quote", "[SET]\nNOW_ROSEN=L\nNOW_EKI=\"B\nS01=0\nLANGUAGE_E=1\n", false, true, "\"B"},
+        {"a stray quote", "[SET]\nNOW_ROSEN=L\nNOW_EKI=\"B\nS01=0\nLANGUAGE_E=1\n", false, true, "A"},
         {"quoted values", "[SET]\nNOW_ROSEN='L'\nNOW_EKI=\"B\"\nS01=\"0\"\nLANGUAGE_E='1'\n", false, true, "B"},
         {"a quote in a key", "[SET]\nNOW_\"EKI=x\nNOW_ROSEN=L\nNOW_EKI=B\nS01=0\nLANGUAGE_E=1\n", false, true, "B"},
-        {"slashes", "[SET]\nNOW_ROSEN=L/..\nNOW_EKI=/etc/passwd\nS01=0\nLANGUAGE_E=1\n", false, true, "/etc/passwd"},
-        {"backslashes", "[SET]\nNOW_ROSEN=L\\..\\..\nNOW_EKI=..\\..\\B\nS01=0\nLANGUAGE_E=1\n", false, true,
-         "..\\..\\B"},
-        {"dot-dot", "[SET]\nNOW_ROSEN=..\nNOW_EKI=../../..\nS01=0\nLANGUAGE_E=1\n[..]\n..=1\n", false, true,
-         "../../.."},
-        {"NUL in a value", nul("[SET]\nNOW_ROSEN=L\nNOW_EKI=B\0/../x\nS01=0\nLANGUAGE_E=1\n"), false, true,
-         QString("B") + QChar(0) + "/../x"},
+        {"slashes", "[SET]\nNOW_ROSEN=L/..\nNOW_EKI=/etc/passwd\nS01=0\nLANGUAGE_E=1\n", false, true, "A"},
+        {"backslashes", "[SET]\nNOW_ROSEN=L\\..\\..\nNOW_EKI=..\\..\\B\nS01=0\nLANGUAGE_E=1\n", false, true, "A"},
+        {"dot-dot", "[SET]\nNOW_ROSEN=..\nNOW_EKI=../../..\nS01=0\nLANGUAGE_E=1\n[..]\n..=1\n", false, true, "A"},
+        {"NUL in a value", nul("[SET]\nNOW_ROSEN=L\nNOW_EKI=B\0/../x\nS01=0\nLANGUAGE_E=1\n"), false, true, "A"},
         {"NUL in a key", nul("[SET]\nS0\0" "1=1\nS01=0\nNOW_ROSEN=L\nNOW_EKI=B\nLANGUAGE_E=1\n"), false, true,
          "B"},
         {"NUL in the section name", nul("[SET\0]\nS01=1\n[SET]\nS01=0\nLANGUAGE_E=1\nNOW_ROSEN=L\nNOW_EKI=B\n"),
          false, true, "B"},
         {"control characters", "[SET]\x1b\nNOW_ROSEN=L\x01\nNOW_EKI=B\x7f\nS01=\x02\nLANGUAGE_E=1\x03\n", true,
-         false, "B\x7f"},
+         false, "A"},
     };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,3 +138,38 @@ TEST(TerminalArrivals, WindowsOfTheTrainsEndingHere)
     for (const Case& c : cases)
         EXPECT_EQ(scanTerminalArrivals(c.field, QStringLiteral("終")), c.expected) << c.name;
 }
+
+// The trains a station move finds standing: arrived in the current minute
+// or before, leaving in a later one, across midnight too.
+TEST(StandingTrains, ALineStandsFromItsArrivalMinuteUntilItsDepartureMinute)
+{
+    struct Case {
+        const char* line;
+        const char* now;
+        bool stands;
+    } cases[] = {
+        {"10:05-10:06 西町", "10:05", true},
+        {"10:05-10:06 西町", "10:06", false},  // leaving in the current minute: gone
+        {"10:05-10:06 西町", "10:04", false},
+        {"08:16-08:20", "08:16", true},        // a dwell of several minutes
+        {"08:16-08:20", "08:19", true},
+        {"08:16-08:20", "08:20", false},
+        {"08:16-08:20", "08:21", false},
+        {"23:59-00:00 浅草", "23:59", true},   // across midnight
+        {"23:59-00:00 浅草", "00:00", false},
+        {"23:58-00:02", "00:01", true},
+        {"23:58-00:02", "23:57", false},
+        {"23:58-00:02", "00:02", false},
+        {"10:05-10:05", "10:05", false},       // arrives and leaves in one minute: gone
+        {"10:06-10:05", "15:00", false},       // leaving a day later reads as before its arrival
+        {"-01:58-00:02", "23:59", false},      // no clock time
+        {"24:01-24:02", "00:01", false},
+        {"10:5-10:06", "10:05", false},
+        {"", "10:05", false},
+    };
+    for (const Case& c : cases) {
+        const QString now = QString::fromUtf8(c.now);
+        const int minute = now.left(2).toInt() * 60 + now.mid(3, 2).toInt();
+        EXPECT_EQ(standsAt(QString::fromUtf8(c.line), minute), c.stands) << c.line << " at " << c.now;
+    }
+}

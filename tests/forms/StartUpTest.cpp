@@ -39,6 +39,8 @@ protected:
         host->speechEngine().installed = speechInstalled;
         host->speechEngine().voices = voices;
         program = std::make_unique<Program>(*host, fixture.folder());
+        presenter.fronts.clear();
+        program->MapForm1->presenter = &presenter;
         program->show();
         return *program;
     }
@@ -55,6 +57,13 @@ protected:
         return ini.value("SET/" + key);
     }
 
+    // The windows brought to the front.
+    struct Presenter : WindowPresenter {
+        void bringToFront(const QString& window) override { fronts.append(window); }
+        void repaintNow(const QString&) override {}
+        QStringList fronts;
+    } presenter;
+
     StationFixture fixture;
     QVector<RecordingSpeechEngine::Voice> voices;
     std::unique_ptr<RecordingHost> host;
@@ -67,9 +76,13 @@ TEST_F(StartUpTest, FirstStartWithoutSettingsFile)
 {
     TMainForm1& main = *start().MainForm1;
     EXPECT_TRUE(host->log().ofKind("error").isEmpty());
-    EXPECT_EQ(main.currentLine, "");
-    EXPECT_EQ(main.currentStation, "");
-    EXPECT_EQ(program->DataForm1->Query0.recordCount(), 0);
+    // A station is shown, and the route map in front of it to pick another.
+    EXPECT_EQ(main.currentLine, "銀座線");
+    EXPECT_EQ(main.currentStation, "渋谷");
+    EXPECT_EQ(program->DataForm1->Query0.fieldAsString("EKI_J"), "渋谷");
+    EXPECT_EQ(main.Info00_01.caption(), "渋谷");
+    EXPECT_EQ(presenter.fronts, QStringList{"MapForm1"});
+    EXPECT_TRUE(program->MapForm1->visible);
     EXPECT_TRUE(main.S01.checked());
     EXPECT_TRUE(main.S02.checked());
     EXPECT_TRUE(main.S04.checked());
@@ -87,7 +100,8 @@ TEST_F(StartUpTest, FirstStartWithoutSettingsFile)
 
     stop();
     ASSERT_TRUE(QFile::exists(fixture.path("I_Quorel.ini")));
-    EXPECT_EQ(stored("NOW_ROSEN").toString(), "");
+    EXPECT_EQ(stored("NOW_ROSEN").toString(), "銀座線");
+    EXPECT_EQ(stored("NOW_EKI").toString(), "渋谷");
     EXPECT_EQ(stored("S01").toString(), "1");
     EXPECT_EQ(stored("S02").toString(), "1");
     EXPECT_EQ(stored("VOICE").toString(), "-1");
@@ -253,11 +267,11 @@ TEST_F(StartUpTest, ABrokenSettingsFileGivesDefaultsAndANewFileAtShutdown)
     fixture.writeSettings({"\x7f[SET", "=", "S01"});
     TMainForm1& main = *start().MainForm1;
     EXPECT_TRUE(main.S01.checked());
-    EXPECT_EQ(main.currentLine, "");
+    EXPECT_EQ(main.currentLine, "銀座線");  // no station named: the first start's
     EXPECT_TRUE(host->log().ofKind("error").isEmpty());
-    main.currentLine = QStringLiteral("銀座線");
+    main.currentLine = QStringLiteral("大江戸線");
     stop();
-    EXPECT_EQ(stored("NOW_ROSEN").toString(), "銀座線");
+    EXPECT_EQ(stored("NOW_ROSEN").toString(), "大江戸線");
     EXPECT_EQ(stored("S01").toString(), "1");
 }
 
@@ -280,12 +294,44 @@ TEST_F(StartUpTest, TheStationRowIsLocatedAndItsListsDerived)
         EXPECT_TRUE(data.trainQuery(slot).active());
 }
 
-TEST_F(StartUpTest, AStationThatIsNotThereShowsTheLinesFirstRow)
+// The settings name a station the database does not hold (a line renamed,
+// a station gone): the first start's station is shown instead, with the
+// map in front; one it holds is shown as it is, the map left behind.
+TEST_F(StartUpTest, AStoredStationThatIsNotThereStartsAsAFirstStartDoes)
 {
-    fixture.writeSettings({"[SET]", "NOW_ROSEN=銀座線", "NOW_EKI=どこにもない"});
-    start();
-    EXPECT_EQ(program->DataForm1->Query0.fieldAsString("EKI_J"), "渋谷");
-    EXPECT_EQ(program->MainForm1->currentStation, "どこにもない");
+    struct Case {
+        const char* line;
+        const char* station;
+        const char* shownLine;
+        const char* shownStation;
+        bool mapInFront;
+    } cases[] = {
+        {"銀座線", "どこにもない", "銀座線", "渋谷", true},
+        {"どこにもない線", "渋谷", "銀座線", "渋谷", true},
+        {"大江戸線", "渋谷", "銀座線", "渋谷", true},
+        {"銀座線", "表参道", "銀座線", "表参道", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        fixture.writeSettings({"[SET]", QStringLiteral("NOW_ROSEN=%1").arg(QString::fromUtf8(c.line)),
+                               QStringLiteral("NOW_EKI=%1").arg(QString::fromUtf8(c.station))});
+        TMainForm1& main = *start().MainForm1;
+        EXPECT_EQ(main.currentLine, QString::fromUtf8(c.shownLine));
+        EXPECT_EQ(main.currentStation, QString::fromUtf8(c.shownStation));
+        EXPECT_EQ(program->DataForm1->Query0.fieldAsString("EKI_J"), QString::fromUtf8(c.shownStation));
+        EXPECT_EQ(presenter.fronts.contains("MapForm1"), c.mapInFront);
+        program.reset();
+    }
+}
+
+TEST_F(StartUpTest, WithoutTheFirstStartsStationTheDatabasesFirstStationIsShown)
+{
+    fixture.exec("DELETE FROM station WHERE ROSEN_J='銀座線' AND EKI_J='渋谷'");
+    TMainForm1& main = *start().MainForm1;
+    EXPECT_TRUE(host->log().ofKind("error").isEmpty());
+    EXPECT_EQ(main.currentLine, "銀座線");
+    EXPECT_EQ(main.currentStation, "表参道");
+    EXPECT_EQ(main.Info00_01.caption(), "表参道");
 }
 
 TEST_F(StartUpTest, MalformedDataEndsTheFirstMoveWithAnErrorAndTheWindowStaysOpen)

@@ -2,12 +2,18 @@
 // window built over a started program.
 
 #include "ui/MainWindow.h"
+#include "ui/MapWindow.h"
+#include "hosts/real/ScreenPlacement.h"
 #include "ui/ShownText.h"
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -139,3 +145,117 @@ TEST(WindowLook, AMemoShowsLongLinesCutAndShortOnesWhole)
 }
 
 }  // namespace
+
+// Every window is placed inside the available area of its screen: centred
+// when it fits; one larger than the area with its top-left corner at the
+// area's (title bar and close box within reach), a resizable one made to fit.
+TEST(WindowLook, WindowsArePlacedInsideTheAvailableAreaOfTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QSize size;
+        bool fixed;
+        Placement how;
+        QPoint from;
+        QRect expected;
+    } cases[] = {
+        {"fits: centred", {200, 100}, true, Placement::Centre, {},
+         QRect(area.center() - QPoint(100, 50), QSize(200, 100))},
+        {"wider and taller, fixed: at the corner", area.size() + QSize(300, 200), true, Placement::Centre, {},
+         QRect(area.topLeft(), area.size() + QSize(300, 200))},
+        {"taller, resizable: made to fit", {200, area.height() + 150}, false, Placement::Centre, {},
+         QRect(QPoint(area.center().x() - 100, area.top()), QSize(200, area.height()))},
+        {"kept where it is", {200, 100}, true, Placement::KeepPlace, area.topLeft() + QPoint(10, 20),
+         QRect(area.topLeft() + QPoint(10, 20), QSize(200, 100))},
+        {"kept, but moved back from beyond the corner", {200, 100}, true, Placement::KeepPlace,
+         area.bottomRight(), QRect(area.bottomRight() - QPoint(199, 99), QSize(200, 100))},
+        {"kept, but moved back from above the top", {200, 100}, true, Placement::KeepPlace,
+         area.topLeft() - QPoint(50, 84), QRect(area.topLeft(), QSize(200, 100))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        if (c.fixed)
+            window.setFixedSize(c.size);
+        else
+            window.resize(c.size);
+        window.move(c.from);
+        placeOnScreen(window, c.how);
+        EXPECT_EQ(window.frameGeometry(), c.expected);
+    }
+}
+
+// The main window and the route map come up inside the screen, and each
+// caption stands alone (no application name appended by the toolkit).
+TEST(WindowLook, TheMainWindowAndTheMapComeUpInsideTheScreenWithTheirOwnCaptions)
+{
+    Window w;
+    MapWindow map(*w.program.program->MapForm1, w.program.host->dispatch(), w.window.get());
+    map.show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* window : {static_cast<QWidget*>(w.window.get()), static_cast<QWidget*>(&map)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_GE(window->frameGeometry().left(), area.left());
+        EXPECT_GE(window->frameGeometry().top(), area.top());
+        if (window->width() <= area.width())
+            EXPECT_LE(window->frameGeometry().right(), area.right());
+    }
+    EXPECT_EQ(map.windowTitle(), "◆ DUVIV OVEVER MAP");
+    EXPECT_EQ(map.windowHandle()->title(), "◆ DUVIV OVEVER MAP");
+    EXPECT_EQ(w.window->windowHandle()->title(), "QUOREL NETWORK - REALTIME SIMULATOR");
+}
+
+// The part of a scroll bar under the mouse lights up.
+TEST(WindowLook, TheScrollBarsHotTrackThePartUnderTheMouse)
+{
+    Window w;
+    QScrollBar* bar = w.sceneBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->testAttribute(Qt::WA_Hover));
+    bar->resize(962, 12);
+    bar->setValue(bar->maximum() / 2);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, 962, 12);
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect add = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+    auto draw = [&](QStyle::SubControls hovered) {
+        QImage image(962, 12, QImage::Format_RGB32);
+        QPainter p(&image);
+        QStyleOptionSlider o = option;
+        o.activeSubControls = hovered;
+        if (hovered != QStyle::SC_None)
+            o.state |= QStyle::State_MouseOver;
+        bar->style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, bar);
+        return image;
+    };
+    const QImage still = draw(QStyle::SC_None);
+    const QImage onThumb = draw(QStyle::SC_ScrollBarSlider);
+    const QImage onArrow = draw(QStyle::SC_ScrollBarAddLine);
+    EXPECT_NE(onThumb.pixel(thumb.center()), still.pixel(thumb.center()));
+    EXPECT_EQ(onThumb.pixel(add.center() + QPoint(0, 3)), still.pixel(add.center() + QPoint(0, 3)));
+    EXPECT_NE(onArrow.pixel(add.center() + QPoint(3, 3)), still.pixel(add.center() + QPoint(3, 3)));
+    EXPECT_EQ(onArrow.pixel(thumb.center()), still.pixel(thumb.center()));
+}
+
+// The bottom strip has a line round its edge over the gradient.
+TEST(WindowLook, TheBottomStripIsOutlined)
+{
+    Window w;
+    QWidget* strip = w.window->findChild<QWidget*>(QStringLiteral("Info"));
+    ASSERT_NE(strip, nullptr);
+    const QImage image = strip->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(986, 21));
+    for (QPoint edge : {QPoint(500, 0), QPoint(500, 20), QPoint(0, 10), QPoint(985, 10)})
+        EXPECT_EQ(QColor(image.pixel(edge)), QColor(Qt::black)) << edge.x() << "," << edge.y();
+    EXPECT_GT(QColor(image.pixel(500, 10)).blue(), 200);  // the gradient inside
+}
+

@@ -5,6 +5,8 @@
 
 #include "data/DataForm1.h"
 
+#include <optional>
+
 TEST_F(OperationTest, AMoveInTheArrivalMinuteShowsTheTrainStandingWithDoorsOpen)
 {
     TMainForm1& m = start(QTime(10, 5, 30), {{"ZIKOKU1", "西:西町\r\n\r\n10:,西06"}});
@@ -62,6 +64,102 @@ TEST_F(OperationTest, LinesWithTheSameArrivalPlaceOneTrainAnnouncedOnce)
     EXPECT_EQ(spoken().size(), 1);
     EXPECT_GT(m.Train02.width(), 0);
     EXPECT_EQ(m.Door02.left(), m.Train02.left());
+}
+
+// A station where trains from A's slot 2 end on slot 2 (code 終, window
+// 10:04-10:05), its own slot 2 departing at 10:20.
+class StandingTrainTest : public OperationTest {
+protected:
+    TMainForm1& startAtTerminal(const QTime& at)
+    {
+        fixture.addStation(stationRow("L", "A", {{"ZIKOKU2", "終:B行\r\n\r\n10:,終03"}}));
+        fixture.addStation(stationRow("L", "B", stationB({{"END", "終"}, {"CYAKU1", 2}, {"HATU1", 2},
+                                                          {"ZIKOKU2", "東:東町\r\n\r\n10:,東20"}})));
+        fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
+        fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
+        fixture.addSounds(kAllSounds);
+        fixture.write();
+        return program.start("L", "B", at);
+    }
+
+    const int stop = (1500 - 600) / 2 + 50;
+};
+
+TEST_F(StandingTrainTest, AMoveInTheMinuteBeforeATerminatingTrainLeavesShowsItStandingAndItDeparts)
+{
+    TMainForm1& m = startAtTerminal(QTime(10, 4, 45));
+    ASSERT_EQ(program.data().lists(2).terminal, QStringList{"10:04-10:05"});
+    EXPECT_EQ(m.Train02.left(), stop);
+    EXPECT_EQ(m.Train02.width(), 600);
+    EXPECT_EQ(m.Train02.hint(), "t type");
+    EXPECT_FALSE(m.Train02t.enabled());
+    EXPECT_EQ(m.departureMark(2), 0);  // a train ending here: the board does not blink
+    EXPECT_EQ(m.Door02.left(), m.Train02.left());  // doors open
+    EXPECT_EQ(spoken(), QStringList{"B。B。足元にご注意ください。"});
+
+    std::optional<int> leftAtDeparture;
+    program.onChange = [&](Control& c) {
+        if (&c == &m.Train02t && m.Train02t.enabled() && m.Train02t.tag() == 1 && !leftAtDeparture)
+            leftAtDeparture = m.Train02.left();
+    };
+    runUntil(QTime(10, 5, 5));
+    EXPECT_TRUE(sounds().contains("MediaPlayer2:Sound/t_r.wav"));
+    EXPECT_EQ(leftAtDeparture, stop);  // its own train leaves, from the platform
+    EXPECT_EQ(m.Train02.width(), 600);
+}
+
+TEST_F(StandingTrainTest, ATrainOfADwellOfSeveralMinutesStandsFromTheMoveUntilItsDeparture)
+{
+    TMainForm1& m = startAtTerminal(QTime(10, 3, 20));
+    EXPECT_EQ(m.Train02.left(), kOffScene);
+    // The interrupt processing of a move again, with a window of five
+    // minutes, which every minute processing reads as well.
+    program.data().lists(2).terminal = QStringList{"10:01-10:06"};
+    program.data().lists(2).working.clear();
+    program.host->dispatch().deliver([&] { m.Button2Click(nullptr); });
+    EXPECT_EQ(m.Train02.left(), stop);
+    EXPECT_EQ(m.Train02.width(), 600);
+
+    runUntil(QTime(10, 5, 59));
+    EXPECT_EQ(m.Train02.left(), stop);  // still standing through the minutes between
+    EXPECT_FALSE(sounds().contains("MediaPlayer2:Sound/t_r.wav"));
+    runUntil(QTime(10, 6, 5));
+    EXPECT_TRUE(sounds().contains("MediaPlayer2:Sound/t_r.wav"));
+    EXPECT_EQ(m.Train02t.tag(), 1);
+    EXPECT_NE(m.Train02.left(), stop);
+}
+
+TEST_F(StandingTrainTest, AStartAfterTheDepartureMinuteFindsNothingStandingAndNothingDeparts)
+{
+    TMainForm1& m = startAtTerminal(QTime(10, 5, 30));
+    EXPECT_EQ(m.Train02.left(), kOffScene);
+    EXPECT_EQ(m.Train02.width(), 0);
+    runUntil(QTime(10, 5, 59));
+    EXPECT_FALSE(sounds().join(' ').contains("_r.wav"));
+    EXPECT_EQ(m.Train02.left(), kOffScene);
+}
+
+TEST_F(StandingTrainTest, AMoveClearsThePicturesAndACountdownOnAnEmptySlotMovesNothing)
+{
+    // At B slot 2's train of 10:20 stands; then a move to C, where nothing does.
+    TMainForm1& m = startAtTerminal(QTime(10, 18, 30));
+    runUntil(QTime(10, 19, 50));
+    ASSERT_TRUE(m.trainStands(2));
+    program.moveTo("L", "C");
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(m.trainPicture(slot).left(), kOffScene);
+        EXPECT_EQ(m.trainPicture(slot).width(), 0);
+        EXPECT_TRUE(m.trainPicture(slot).picture().isNull());
+        EXPECT_EQ(m.trainPicture(slot).hint(), "");
+    }
+    const int soundsBefore = sounds().size();
+    m.Train02.setTag(1);  // a countdown with no train on the track
+    runUntil(QTime(10, 19, 55));
+    EXPECT_EQ(m.Train02.tag(), 0);
+    EXPECT_EQ(sounds().size(), soundsBefore);
+    EXPECT_FALSE(m.Train02t.enabled());
+    EXPECT_EQ(m.Train02.left(), kOffScene);
 }
 
 TEST_F(OperationTest, AnEmptyTrainQueryEndsThePlacementWithAnError)

@@ -344,3 +344,27 @@ TEST(Probe, TheRealClockMovedToATimeRunsAsTheProbeAtThatTime)
     for (qsizetype i = 0; i < expectedWhat.size(); ++i)
         EXPECT_NEAR(double(got[i].at), double(expected[i].at), 300.0) << expectedWhat[i].toStdString();
 }
+
+// eSpeak NG's data missing: that engine's voices are left out and the run
+// goes on (the library would otherwise end the process at its start-up).
+TEST(Probe, ASpeechEngineThatCannotStartOnlyLeavesItsVoicesOut)
+{
+    StationFixture fixture;
+    fixture.addStation(stationRow("L", "B", {{"EKI_E", "Bee"}}));
+    fixture.write();
+    QTemporaryDir out, cache, noData;
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CACHE_HOME", cache.path());
+    env.insert("ESPEAK_DATA_PATH", noData.path());
+    probe.setProcessEnvironment(env);
+    probe.start(probePath(), {"--program-folder", fixture.folder(), "--line", "L", "--station", "B", "--at",
+                              "10:04:55", "--speech-out", out.path()});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    const QJsonObject state = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    ASSERT_EQ(state["station"].toString(), "B");
+    for (const QJsonValue& item : state["controls"].toObject()["VoiceForm1.ComboBox1"].toObject()["items"].toArray())
+        EXPECT_FALSE(item.toString().startsWith("eSpeak")) << item.toString().toStdString();
+}

@@ -11,7 +11,7 @@
 // program's own lists): every departure of a working timetable leaves once,
 // every train sent in halts once, every passing minute sends a train
 // through, nothing else moves; after every move each slot is still and off
-// the scene unless it holds the train due in that minute; the boards show
+// the scene unless it holds the train that stands then; the boards show
 // the next two departures at random moments; memory does not grow from day
 // to day.
 //
@@ -477,8 +477,11 @@ void Run::endVisit(qint64 t)
                 if (it != v->end())
                     next = std::min(next, *it);
             }
-            const qint64 halts = qint64(std::lower_bound(ev.halt.begin(), ev.halt.end(), next)
-                                        - std::upper_bound(ev.halt.begin(), ev.halt.end(), a));
+            // A halt in the very millisecond of the move that ends the visit
+            // came before the move: it is this train's.
+            const auto until = next == t ? std::upper_bound(ev.halt.begin(), ev.halt.end(), next)
+                                         : std::lower_bound(ev.halt.begin(), ev.halt.end(), next);
+            const qint64 halts = qint64(until - std::upper_bound(ev.halt.begin(), ev.halt.end(), a));
             haltsMatched += halts;
             if (halts == 0 && next == t && t - a < kLongestRunIn) {
                 ++on(a).haltsCut;
@@ -497,8 +500,9 @@ void Run::endVisit(qint64 t)
     m_visit = Visit{};
 }
 
-// After a move every slot is still; only the train due in this minute
-// stands at its platform, doors open.
+// After a move every slot is still; only a train that stands at this
+// minute is at its platform, doors open: one due in this minute, or one
+// ending here inside its window (without the board's mark).
 void Run::checkClean(qint64 t)
 {
     if (!m_visit.timetable)
@@ -507,7 +511,9 @@ void Run::checkClean(qint64 t)
     const QString now = hhmm(t);
     QStringList wrong;
     for (int slot = 1; slot <= 4; ++slot) {
-        const bool due = m_visit.timetable->tracks[slot - 1].arrivals.contains(now);
+        const soak::SlotTimetable& track = m_visit.timetable->tracks[slot - 1];
+        const bool working = track.arrivals.contains(now);
+        const bool due = working || track.terminalArrivals.contains(now);
         if (m.trainTimer(slot).enabled())
             wrong.append(QStringLiteral("slot %1 train still moving").arg(slot));
         if (m.trainPicture(slot).tag() != 0 || m.trainTimer(slot).tag() != 0 || !m.stopFlag[slot - 1])
@@ -515,7 +521,7 @@ void Run::checkClean(qint64 t)
                              .arg(slot).arg(m.trainPicture(slot).tag()).arg(m.trainTimer(slot).tag()).arg(m.stopFlag[slot - 1]));
         const int left = m.trainPicture(slot).left();
         const int expected = due ? m.stopPoint(slot) : kOffScene;
-        if (left != expected || m.departureMark(slot) != (due ? 1 : 0))
+        if (left != expected || m.departureMark(slot) != (working ? 1 : 0))
             wrong.append(QStringLiteral("slot %1 train at %2 with mark %3, %4 expected")
                              .arg(slot).arg(left).arg(m.departureMark(slot)).arg(due ? QStringLiteral("standing") : QStringLiteral("gone")));
         if (PictureControl* strip = m.doorStrip(slot)) {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Where the real program's windows come up, and what a first start shows.
+# On a screen of 1600 x 1000 at QT_SCALE_FACTOR=2 the main window (wider
+# than the screen) and the route map must lie inside the screen from its
+# top-left corner on, their captions standing alone; a first start (no
+# settings file) must show a station, the map in front. Pictures of both
+# are kept in OUT_FOLDER for a person to look at.
+#   placement.sh PROGRAM_FOLDER OUT_FOLDER          (the caller's display: the first start)
+#   placement.sh --inside PROGRAM_FOLDER OUT_FOLDER (run on a display of 1600 x 1000)
+set -euo pipefail
+main_title="QUOREL NETWORK - REALTIME SIMULATOR"
+map_title="◆ DUVIV OVEVER MAP"
+
+# start FOLDER [ENV...]: the program of a scratch program folder, left running.
+start() {
+  local folder=$1; shift
+  env HOME="$folder" XDG_RUNTIME_DIR="$folder" QT_QPA_PLATFORM=xcb "$@" "$folder/quorel" >"$folder/log" 2>&1 &
+  app_pid=$!
+  for _ in $(seq 1 50); do
+    sleep 0.2
+    xwininfo -root -tree 2>/dev/null | grep -qF "\"$map_title\":" && \
+      xwininfo -root -tree 2>/dev/null | grep -qF "\"$main_title\":" && break
+  done
+  sleep 3
+}
+
+# The id, x, y, width and height of the top-level window with that caption.
+geometry() {
+  local id; id=$(xwininfo -root -tree | awk -v t="\"$1\":" 'index($0, t) && !/ 1x1\+/ {print $1; exit}')
+  xwininfo -id "$id" | awk -v id="$id" '
+    /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {print id, x, y, w, h}'
+}
+
+folder_for() {
+  local folder=$1 program_folder=$2
+  mkdir -p "$folder"
+  cp "$program_folder/quorel" "$folder/"
+  for item in network.db Train Sound Picture Voice Readme.txt; do
+    if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
+  done
+}
+
+if [ "${1:-}" = --inside ]; then
+  program_folder=$2 out=$3
+  work=$(mktemp -d); app_pid=""
+  trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
+  folder_for "$work/p" "$program_folder"
+  printf '[SET]\nNOW_ROSEN=銀座線\nNOW_EKI=渋谷\n' > "$work/p/I_Quorel.ini"
+  start "$work/p" QT_SCALE_FACTOR=2
+  import -window root "$out/scale2-1600x1000.png"
+  status=0
+  read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+  for title in "$main_title" "$map_title"; do
+    read -r id x y w h < <(geometry "$title")
+    echo "$title: ${w}x${h} at $x,$y on ${screen_w}x${screen_h}"
+    if [ "$x" -lt 0 ] || [ "$y" -lt 0 ]; then echo "$title: off the screen's top-left" >&2; status=1; fi
+    if [ "$w" -le "$screen_w" ] && [ $((x + w)) -gt "$screen_w" ]; then echo "$title: past the right edge" >&2; status=1; fi
+    if [ "$h" -le "$screen_h" ] && [ $((y + h)) -gt "$screen_h" ]; then echo "$title: past the bottom" >&2; status=1; fi
+    name=$(xprop -id "$id" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
+    if [ "$name" != "$title" ]; then echo "caption \"$name\", not \"$title\"" >&2; status=1; fi
+  done
+  exit $status
+fi
+
+program_folder=$(cd "$1" && pwd); out=$2
+: "${DISPLAY:?an X display is needed}"
+mkdir -p "$out"; out=$(cd "$out" && pwd)
+work=$(mktemp -d); app_pid=""
+trap '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; rm -rf "$work"' EXIT
+status=0
+
+# A first start: no settings file.
+folder_for "$work/first" "$program_folder"
+start "$work/first"
+import -window root "$out/first-start.png"
+# The map in front: xwininfo lists the top-level windows top-most first.
+first=$(xwininfo -root -children | grep -oF -e "\"$map_title\":" -e "\"$main_title\":" | head -1)
+echo "first start: top-most window $first"
+if [ "$first" != "\"$map_title\":" ]; then echo "first start: the map is not in front" >&2; status=1; fi
+read -r _ wx wy ww wh < <(geometry "$main_title")
+main=$(convert "$out/first-start.png" -crop "${ww}x${wh}+$wx+$wy" -format '%k' info:)
+if [ "$main" -lt 50 ]; then echo "first start: the main window shows almost nothing" >&2; status=1; fi
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
+grep -q '^NOW_EKI=渋谷' "$work/first/I_Quorel.ini" || { echo "first start: not at 銀座線 渋谷" >&2; status=1; }
+
+# The windows at scale 2 on a smaller screen, on a display of their own.
+xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside "$program_folder" "$out" || status=1
+exit $status
