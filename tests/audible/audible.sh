@@ -30,7 +30,7 @@ start_null_sink ci_sink
 # beside links to its data.
 folder="$work/program"; mkdir -p "$folder"
 cp "$program_folder/quorel" "$folder/"
-for item in network.db Train Sound Picture Voice Readme.txt; do
+for item in network.db network-holiday.db Train Sound Picture Voice Readme.txt; do
   if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
 done
 

@@ -25,7 +25,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 FOLDER_MARK = "<program-folder>"
 # What a program folder takes from the build; None: nothing (no database).
-BUILT = ("network.db", "Train", "Sound", "Voice", "Readme.txt")
+BUILT = ("network.db", "network-holiday.db", "Train", "Sound", "Voice", "Readme.txt")
 
 # name, what the run guards, the probe's arguments, what the program folder holds
 CASES = [
@@ -37,6 +37,8 @@ CASES = [
      ["--line", "新宿線", "--station", "岩本町", "--at", "08:10:00", "--advance", "240"], BUILT),
     ("nakameguro-other-railway", "through service: the other railway's tracks and its service pattern",
      ["--line", "日比谷線", "--station", "中目黒", "--at", "08:20:00", "--advance", "180"], BUILT),
+    ("shibuya-sunday", "a Sunday: the holiday timetable chosen by the calendar",
+     ["--line", "銀座線", "--station", "渋谷", "--date", "2026-12-13", "--at", "08:00:00", "--advance", "240"], BUILT),
     ("first-start", "a first start: no settings file, no station stored",
      ["--at", "10:00:00", "--advance", "60"], BUILT),
     ("failed-move", "a stored station the database does not hold",

@@ -12,7 +12,7 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 folder=$work/program; mkdir -p "$folder"
 cp "$program_folder/quorel" "$folder/"
-for item in network.db Train Sound Readme.txt; do
+for item in network.db network-holiday.db Train Sound Readme.txt; do
   if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
 done
 pictures="$folder/Picture/銀座線/渋谷"; mkdir -p "$pictures"

@@ -27,7 +27,7 @@ start_null_sink close_sink
 
 folder="$work/program"; mkdir -p "$folder"
 cp "$program_folder/quorel" "$folder/"
-for item in network.db Train Sound Picture Voice Readme.txt; do
+for item in network.db network-holiday.db Train Sound Picture Voice Readme.txt; do
   if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
 done
 title="QUOREL NETWORK - REALTIME SIMULATOR"

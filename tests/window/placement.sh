@@ -36,7 +36,7 @@ folder_for() {
   local folder=$1 program_folder=$2
   mkdir -p "$folder"
   cp "$program_folder/quorel" "$folder/"
-  for item in network.db Train Sound Picture Voice Readme.txt; do
+  for item in network.db network-holiday.db Train Sound Picture Voice Readme.txt; do
     if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
   done
 }

@@ -31,7 +31,7 @@ start() {
   local name=$1 line=$2 station=$3 folder="$work/$1"
   mkdir -p "$folder"
   cp "$program_folder/quorel" "$folder/"
-  for item in network.db Train Sound Picture Readme.txt; do
+  for item in network.db network-holiday.db Train Sound Picture Readme.txt; do
     if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
   done
   printf '[SET]\nNOW_ROSEN=%s\nNOW_EKI=%s\nS01=0\nS02=0\n' "$line" "$station" > "$folder/I_Quorel.ini"
