@@ -1,5 +1,7 @@
 #include "album/AlbumFolder.h"
 
+#include "core/ProgramFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -138,7 +140,8 @@ AlbumPlace AlbumPlace::forProgramFolder(const QString& programFolder)
     // As the settings file decides: the Picture folder if it is there,
     // else the program folder itself.
     const QFileInfo picture(QDir(programFolder).filePath(kPicture));
-    const bool writable = picture.exists() ? picture.isWritable() : QFileInfo(programFolder).isWritable();
+    const bool writable = !programfolder::isInstalledDataFolder(programFolder)
+        && (picture.exists() ? picture.isWritable() : QFileInfo(programFolder).isWritable());
     return AlbumPlace(programFolder, userAlbumDataFolder(), writable);
 }
 

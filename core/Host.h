@@ -39,6 +39,12 @@ public:
     // once it is closed.
     virtual QStringList askOpenFiles(const QString& title, const QStringList& filters) = 0;
     virtual void showModal(const QString& form) = 0;
+
+    // Closes the program as its close box does and starts it again, for
+    // what takes effect only when the windows are made (the view scale);
+    // startAt, when not empty, is the program's time to start at
+    // ("yyyy-MM-dd HH:mm:ss"), so that a time the user set goes on.
+    virtual void startAgain(const QString& startAt) = 0;
 };
 
 class Shell {

@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 
 #include "core/Conversion.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +83,7 @@ bool validUtf8(const QByteArray& bytes)
 SettingsLocation SettingsLocation::forProgramFolder(const QString& programFolder)
 {
     const QString beside = QDir(programFolder).filePath(kFileName);
-    if (folderWritable(programFolder))
+    if (!programfolder::isInstalledDataFolder(programFolder) && folderWritable(programFolder))
         return {beside, beside};
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const QString user = QDir(userFolder).filePath(kFileName);

@@ -12,9 +12,9 @@
 // copies of the file were written) and written back in it.
 //
 // The file lives beside the program. When the program folder cannot be
-// written (an installed program), it lives in the user's configuration
-// folder instead, so nothing the user chose is lost; until that copy exists
-// the one beside the program is read.
+// written or is an installed data folder, it lives in the user's
+// configuration folder instead, so nothing the user chose is lost; until
+// that copy exists the one beside the program is read.
 
 #include <QByteArray>
 #include <QList>

@@ -7,8 +7,17 @@
 
 namespace {
 
+// The texts of the two links: their hints, and what stands for an address
+// the project does not have yet.
+const QString kMailHint = QStringLiteral("サポートへメールを送る");
+const QString kSiteHint = QStringLiteral("公式サイトを開く");
+const QString kNoMailHint = QStringLiteral("サポートのメールアドレスはまだありません");
+const QString kNoSiteHint = QStringLiteral("公式サイトのアドレスはまだありません");
+const QString kNoAddress = QStringLiteral("（未設定）");
+
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int kOrange = 33023;  // RGB #FF8000
+constexpr int kGrey = 8421504;  // RGB #808080
 constexpr int kBlueText = 16711680;
 
 void text(Control& c, int left, int top, int width, int height, int fontColor, const QString& caption)
@@ -29,6 +38,17 @@ void overlay(Control& c, int left, int top, int width, int height, const QString
     c.setHint(hint);
 }
 
+// A link without an address is shown greyed, its button disabled, and its
+// hint says there is no address: nothing opens a made-up one.
+void withoutAddress(Control& label, const QString& prefix, Control& button, const QString& hint)
+{
+    label.setCaption(prefix + kNoAddress);
+    label.setFontColor(kGrey);
+    button.setEnabled(false);
+    button.look.handCursor = false;
+    button.setHint(hint);
+}
+
 }  // namespace
 
 TInfoForm1::TInfoForm1(Host& host)
@@ -44,9 +64,13 @@ TInfoForm1::TInfoForm1(Host& host)
     text(Label1, 44, 52, 201, 11, kBlueText, product::kCredit);
     Label1.setHint(product::kCreditInFull);
     text(Label3, 70, 69, 111, 11, kOrange, QStringLiteral("mail : ") + product::kSupportMail);
-    overlay(SpeedButton3, 65, 69, 120, 11, QStringLiteral("サポートへメールを送る"));
+    overlay(SpeedButton3, 65, 69, 120, 11, kMailHint);
+    if (product::kSupportMail.isEmpty())
+        withoutAddress(Label3, QStringLiteral("mail : "), SpeedButton3, kNoMailHint);
     text(Label2, 81, 86, 87, 11, kOrange, QStringLiteral("url : ") + product::kSiteUrl);
-    overlay(SpeedButton1, 76, 86, 96, 11, QStringLiteral("公式サイトを開く"));
+    overlay(SpeedButton1, 76, 86, 96, 11, kSiteHint);
+    if (product::kSiteUrl.isEmpty())
+        withoutAddress(Label2, QStringLiteral("url : "), SpeedButton1, kNoSiteHint);
     SpeedButton2.setBounds(85, 104, 77, 16);
     SpeedButton2.setCaption(QStringLiteral("CLOSE (&X)"));
     SpeedButton2.setHint(QStringLiteral(" 閉じる"));

@@ -44,7 +44,7 @@ private:
     static constexpr Properties kInfoLabelProps =
         Properties(Property::Visible) | Property::Caption | kGeometry | Property::FontColor;
     static constexpr Properties kInfoButtonProps =
-        Properties(Property::Visible) | Property::Caption | kGeometry | Property::Hint;
+        Properties(Property::Visible) | Property::Caption | kGeometry | Property::Hint | Property::Enabled;
 
     Host& m_host;
 };

@@ -6,6 +6,8 @@
 #include "forms/MapForm1.h"
 #include "forms/VoiceForm1.h"
 
+#include <iterator>
+
 void ProgressBarControl::setPosition(int position)
 {
     position = qBound(minimum, position, maximum);
@@ -86,6 +88,11 @@ void TMainForm1::wireHandlers()
     S04.onClick = [this] { S04Click(); };
     S05.onClick = [this] { S05Click(); };
     S07.onClick = [this] { S07Click(); };
+    for (int i = 0; i < int(std::size(viewscale::kChoices)); ++i) {
+        const int percent = viewscale::kChoices[i];
+        viewScaleItem(i).onClick = [this, percent] { viewScaleClick(percent); };
+    }
+    showViewScale();
     Button1.onClick = [this] { Button1Click(&Button1); };
     Button2.onClick = [this] { Button2Click(&Button2); };
     // Both players of a slot report their ends to the slot's handler.
@@ -119,6 +126,10 @@ void TMainForm1::FormShow()
         S08.setChecked(ini.readBool(kSettingsSection, QStringLiteral("S08"), S08.checked()));
     }
     m_host.speech().setPlaceAcoustics(S08.checked());
+    const viewscale::Stored scale = viewscale::read(settings);
+    viewScale = scale.percent;
+    viewScaleStored = scale.present;
+    showViewScale();
     // A first start, or a stored station the database no longer holds,
     // shows a station rather than an empty scene, and the route map in
     // front of it to pick another.
@@ -179,4 +190,7 @@ void TMainForm1::FormClose()
     const bool tokyo = m_host.scheduler().clockZone() == ClockZone::Tokyo;
     if (tokyo || !ini.readString(kSettingsSection, kTokyoTimeKey, QString()).isNull())
         ini.writeBool(kSettingsSection, kTokyoTimeKey, tokyo);
+    // Likewise the view scale, once one was chosen.
+    if (viewScale != viewscale::kDesktop || viewScaleStored)
+        ini.writeInteger(kSettingsSection, viewscale::kSettingsKey, viewScale);
 }

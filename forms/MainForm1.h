@@ -16,6 +16,7 @@
 #include "core/TimerControl.h"
 #include "forms/SceneConstants.h"
 #include "forms/TimeTexts.h"
+#include "forms/ViewScale.h"
 
 #include <QImage>
 #include <QStringList>
@@ -322,6 +323,13 @@ public:
     MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral("英語[English]")};
     MenuItemControl S06{controls, QStringLiteral("S06"), &PopupMenu3, QStringLiteral("-")};
     MenuItemControl S07{controls, QStringLiteral("S07"), &PopupMenu3, timetext::text(timetext::kMenuItem)};
+    MenuItemControl S10{controls, QStringLiteral("S10"), &PopupMenu3, QStringLiteral("-")};
+    // the view scale: the desktop's, 100, 150, 200 per cent (their captions from forms/ViewScale.h)
+    MenuItemControl S09{controls, QStringLiteral("S09"), &PopupMenu3, viewscale::text(viewscale::kMenuItem)};
+    MenuItemControl S09_1{controls, QStringLiteral("S09_1"), &S09, QString()};
+    MenuItemControl S09_2{controls, QStringLiteral("S09_2"), &S09, QString()};
+    MenuItemControl S09_3{controls, QStringLiteral("S09_3"), &S09, QString()};
+    MenuItemControl S09_4{controls, QStringLiteral("S09_4"), &S09, QString()};
 
     // the photo album's menu; P04 carries the two sort orders
     Control PopupMenu2{controls, QStringLiteral("PopupMenu2"), ControlKind::Menu, Properties()};
@@ -442,6 +450,16 @@ public:
     // not given) and time; false for anything else.
     static bool parseStartTime(const QString& text, QDate& date, QTime& time);
     static inline const QString kTimeDialog = QStringLiteral("TimeDialog");  // the dialog, as showModal names it
+
+    // forms/ViewScale.cpp: the view scale's menu
+    void viewScaleClick(int percent);
+    void showViewScale();  // the items' captions and check marks after the state below
+    // The scale the windows are shown at, in per cent (the ui tells it; 0 unknown).
+    void setViewScaleShown(int percent);
+    MenuItemControl& viewScaleItem(int index);
+    int viewScale = 0;        // the chosen scale, per cent; 0 the desktop's
+    int viewScaleShown = 0;
+    bool viewScaleStored = false;  // VIEW_SCALE was in the settings file
 
     // sound/Announcements.cpp
     void Voice1Click();

@@ -158,7 +158,7 @@ void TMainForm1::defineWindow()
     IkThumb1.setFontColor(kWhite);
     IkThumb1.setHint(QStringLiteral("マウスホイールでスクロール"));
     IkThumb1.look.handCursor = true;
-    for (MenuItemControl* command : {&P01, &P02, &P04, &P06, &S07})
+    for (MenuItemControl* command : {&P01, &P02, &P04, &P06, &S07, &S09})
         command->checkable = false;
 
     // Clock and transfer list.

@@ -11,11 +11,21 @@ inline const QString kTitle = QStringLiteral("QUOREL NETWORK - REALTIME SIMULATO
 inline const QString kVersion = QStringLiteral("1.0");
 inline QString titleAndVersion() { return kTitle + QStringLiteral("  Version ") + kVersion; }
 
-// The project's own addresses. The .invalid names are reserved: nothing is
-// reached until the project has addresses of its own to put here.
-inline const QString kSiteUrl = QStringLiteral("https://quorel.invalid/");
-inline const QString kProductUrl = QStringLiteral("https://quorel.invalid/network/");
-inline const QString kSupportMail = QStringLiteral("support@quorel.invalid");
+// The project's own web page and support mail. Empty until the project has
+// addresses of its own: their links are then shown disabled and open nothing.
+inline const QString kSiteUrl;
+inline const QString kSupportMail;
+
+// The official page of the operator of the line on screen (the operators as
+// the line table names them), opened by SITE; empty for an unknown operator.
+inline QString operatorSiteUrl(const QString& lineOperator)
+{
+    if (lineOperator == QStringLiteral("Quorel"))
+        return QStringLiteral("https://www.tokyometro.jp/");
+    if (lineOperator == QStringLiteral("都営"))
+        return QStringLiteral("https://www.kotsu.metro.tokyo.jp/subway/");
+    return {};
+}
 
 // The information window's credit line: our program, the data and the voices.
 inline const QString kCredit = QStringLiteral("(c) Quorel / data: ODPT, StationAPI / voices: nitech, CMU");

@@ -5,6 +5,7 @@
 #include "forms/InfoForm1.h"
 #include "forms/MainForm1.h"
 #include "forms/ProductInfo.h"
+#include "data/LineOperators.h"
 
 void TMainForm1::FadeButton4Click()
 {
@@ -14,7 +15,10 @@ void TMainForm1::FadeButton4Click()
 
 void TMainForm1::FadeButton5Click()
 {
-    m_host.shell().open(product::kProductUrl);
+    // The official page of the operator of the line on screen.
+    const QString site = product::operatorSiteUrl(lineOperator(currentLine));
+    if (!site.isEmpty())
+        m_host.shell().open(site);
 }
 
 void TMainForm1::FadeButton0Click()
@@ -26,9 +30,11 @@ void TMainForm1::FadeButton0Click()
     m_host.dialogs().showModal(info->controls.windowName());
 }
 
+// A link without an address is disabled; it opens nothing even if called.
 void TInfoForm1::SpeedButton1Click()
 {
-    m_host.shell().open(product::kSiteUrl);
+    if (!product::kSiteUrl.isEmpty())
+        m_host.shell().open(product::kSiteUrl);
 }
 
 void TInfoForm1::SpeedButton2Click()
@@ -45,5 +51,6 @@ void TInfoForm1::FormClose()
 
 void TInfoForm1::SpeedButton3Click()
 {
-    m_host.shell().open(QStringLiteral("MailTo:") + product::kSupportMail);
+    if (!product::kSupportMail.isEmpty())
+        m_host.shell().open(QStringLiteral("MailTo:") + product::kSupportMail);
 }

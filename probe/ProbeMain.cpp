@@ -6,6 +6,7 @@
 //   quorel-probe [--program-folder DIR] --pronounce VOICE   (texts on standard input)
 
 #include "core/IniFile.h"
+#include "core/ProgramFolder.h"
 #include "forms/Program.h"
 #include "probe/JsonWriter.h"
 #include "probe/StateReport.h"
@@ -140,7 +141,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs the simulator's core in simulated time and prints its state."));
     parser.addHelpOption();
-    const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("Program folder."), QStringLiteral("DIR"));
+    const QCommandLineOption folderOption(QStringLiteral("program-folder"),
+                                          QStringLiteral("Program folder (default: the program's own, as the simulator finds it)."),
+                                          QStringLiteral("DIR"));
     const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("Current line (overrides NOW_ROSEN)."), QStringLiteral("L"));
     const QCommandLineOption stationOption(QStringLiteral("station"), QStringLiteral("Current station (overrides NOW_EKI)."), QStringLiteral("S"));
     const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Local time when the window is shown."), QStringLiteral("HH:MM:SS"));
@@ -163,11 +166,9 @@ int main(int argc, char** argv)
 
     if (parser.isSet(pronounceOption))
         return pronounce(parser.isSet(folderOption) ? QDir(parser.value(folderOption)).absolutePath()
-                                                    : QCoreApplication::applicationDirPath(),
+                                                    : programfolder::locate(QCoreApplication::applicationDirPath()),
                          parser.value(pronounceOption));
 
-    if (!parser.isSet(folderOption))
-        return usage(QStringLiteral("--program-folder is required"));
     if (!parser.isSet(atOption))
         return usage(QStringLiteral("--at is required"));
     const QTime at = QTime::fromString(parser.value(atOption), QStringLiteral("HH:mm:ss"));
@@ -189,7 +190,8 @@ int main(int argc, char** argv)
     const quint32 seed = parser.value(seedOption).toUInt(&ok);
     if (!ok)
         return usage(QStringLiteral("--seed wants a whole number"));
-    const QString folder = QDir(parser.value(folderOption)).absolutePath();
+    const QString folder = parser.isSet(folderOption) ? QDir(parser.value(folderOption)).absolutePath()
+                                                      : programfolder::locate(QCoreApplication::applicationDirPath());
 
     // --at and --date are read on the program's clock: Tokyo's when its
     // settings keep Tokyo time, else simulated local time.

@@ -267,6 +267,14 @@ QString stateReport(Program* running, const EventLog& log)
         json.endObject();
     }
 
+    // The view scale the settings keep, in per cent (0: the desktop's);
+    // the program draws its windows at it from its next start.
+    json.key(QStringLiteral("view"));
+    json.beginObject();
+    json.member(QStringLiteral("scale"), main.viewScale);
+    json.member(QStringLiteral("stored"), main.viewScaleStored);
+    json.endObject();
+
     writeEvents(json, log);
     json.endObject();
     return json.text();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the simulator needs from Debian's packages (only what is
-# missing), then configures and builds it into build/. Sourced by run.sh and
-# test.sh.
+# missing), then configures and builds it into build/. Sourced by run.sh,
+# test.sh and package.sh; the last sets QUOREL_BUILD_DIR, QUOREL_CMAKE_ARGS
+# and QUOREL_EXTRA_PACKAGES for a build of its own.
 set -euo pipefail
+build_dir=${QUOREL_BUILD_DIR:-build}
 
 packages=(
   cmake g++ make pkg-config
@@ -12,7 +14,8 @@ packages=(
   open-jtalk open-jtalk-mecab-naist-jdic festival festvox-us-slt-hts
   fonts-ipafont-gothic fonts-noto-cjk fonts-mplus fonts-misaki
   xvfb xauth x11-utils xdotool libx11-dev imagemagick faketime pulseaudio pulseaudio-utils sox
-  libgtest-dev googletest xdg-utils python3
+  libgtest-dev googletest xdg-utils python3 desktop-file-utils appstream
+  ${QUOREL_EXTRA_PACKAGES:-}
 )
 
 missing=()
@@ -31,13 +34,13 @@ fi
 # Debian 12 does not list: fetch that one package through a private source
 # list and state folder under build/ and unpack its voice file there. The
 # system's apt sources stay as they are.
-jtalk_voice=build/bin/Voice/nitech_jp_atr503_m001.htsvoice
+jtalk_voice=$build_dir/bin/Voice/nitech_jp_atr503_m001.htsvoice
 if [ ! -f "$jtalk_voice" ]; then
   mirror=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*debian\)\/\?$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | grep -v security | head -n1 || true)
   [ -n "$mirror" ] || mirror=$(sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]*\)[[:space:]]\+bookworm[[:space:]].*/\2/p' /etc/apt/sources.list 2>/dev/null | head -n1 || true)
   [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-  apt_dir=$PWD/build/apt-contrib
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" build/bin/Voice
+  apt_dir=$PWD/$build_dir/apt-contrib
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$build_dir/bin/Voice"
   echo "deb $mirror bookworm contrib" >"$apt_dir/sources.list"
   apt_opts=(-o Dir::Etc::sourcelist="$apt_dir/sources.list" -o Dir::Etc::sourceparts=-
             -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache")
@@ -54,5 +57,6 @@ if [ ! -f "$jtalk_voice" ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
+# shellcheck disable=SC2086  # the extra arguments are words
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUOREL_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j"$jobs"

@@ -41,6 +41,9 @@ void ControlView::sync()
     if ((c.properties() & Property::Left) && !inGroup)
         setGeometry(c.left(), c.top(), qMax(0, c.width()), qMax(0, c.height()));
     setToolTip(c.hint());
+    // A disabled button takes no clicks; its hint still shows.
+    if (c.kind() == ControlKind::Button)
+        setEnabled(c.enabled());
     // Which group of a group bar shows is the bar's affair.
     if (c.kind() != ControlKind::Group)
         setVisible(c.visible() && c.kind() != ControlKind::Hidden);

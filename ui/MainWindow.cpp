@@ -29,7 +29,7 @@ MainWindow::MainWindow(Program& program)
     , m_program(program)
 {
     setWindowTitle(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
-    setFixedSize(986, 357);
+    setFixedSize(kClientSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

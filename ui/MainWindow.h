@@ -19,6 +19,9 @@ public:
     explicit MainWindow(Program& program);
     ~MainWindow() override;
 
+    // The client area, as the window is designed (its fixed size).
+    static constexpr QSize kClientSize{986, 357};
+
     void popUpMenu(const QString& menu, const QPoint& at) override;
     void showModalForm(const QString& form) override;
 

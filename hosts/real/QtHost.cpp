@@ -162,6 +162,16 @@ void QtHost::showModal(const QString& form)
         m_menus->showModalForm(form);
 }
 
+void QtHost::startAgain(const QString& startAt)
+{
+    if (m_startAgain || !m_close)
+        return;
+    m_startAgain = true;
+    m_startAgainAt = startAt;
+    // Once the handler that asked has returned.
+    QTimer::singleShot(0, this, [this] { m_close(); });
+}
+
 bool QtHost::open(const QString& target)
 {
     if (target.isEmpty())

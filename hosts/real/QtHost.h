@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -49,6 +50,11 @@ public:
     // voice; call after the application name is set (the speech cache
     // lives in the user's cache folder named after it).
     void useRealSpeech(const QString& programFolder);
+    // How the program closes as its close box does (main's); a start again
+    // asked for closes it so, and main starts the program anew after.
+    void setClose(std::function<void()> close) { m_close = std::move(close); }
+    bool startAgainAsked() const { return m_startAgain; }
+    QString startAgainAt() const { return m_startAgainAt; }
 
 private:
     void reportError(const QString& message) override;
@@ -59,6 +65,7 @@ private:
     void popUpMenu(const QString& menu) override;
     QStringList askOpenFiles(const QString& title, const QStringList& filters) override;
     void showModal(const QString& form) override;
+    void startAgain(const QString& startAt) override;
     bool open(const QString& target) override;
     std::unique_ptr<MediaDevice> createMediaDevice(const QString& playerName) override;
     int next() override;
@@ -76,4 +83,7 @@ private:
     bool m_errorShown = false;
     QHash<QString, int> m_errorCounts;  // repeats of the boxes waiting or open
     QPointer<QMessageBox> m_errorBox;
+    std::function<void()> m_close;
+    bool m_startAgain = false;
+    QString m_startAgainAt;
 };

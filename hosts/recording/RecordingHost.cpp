@@ -170,6 +170,11 @@ void RecordingHost::showModal(const QString& form)
     m_log.add(QStringLiteral("modal"), {{QStringLiteral("form"), form}});
 }
 
+void RecordingHost::startAgain(const QString& startAt)
+{
+    m_log.add(QStringLiteral("startAgain"), {{QStringLiteral("at"), startAt}});
+}
+
 bool RecordingHost::open(const QString& target)
 {
     m_log.add(QStringLiteral("open"), {{QStringLiteral("target"), target}});

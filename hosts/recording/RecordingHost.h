@@ -75,6 +75,7 @@ private:
     void popUpMenu(const QString& menu) override;
     QStringList askOpenFiles(const QString& title, const QStringList& filters) override;
     void showModal(const QString& form) override;
+    void startAgain(const QString& startAt) override;
     bool open(const QString& target) override;
     std::unique_ptr<MediaDevice> createMediaDevice(const QString& playerName) override;
     int next() override;

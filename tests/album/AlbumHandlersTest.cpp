@@ -3,9 +3,7 @@
 // across station moves, and one album per line and station.
 
 #include "album/Album.h"
-#include "forms/InfoForm1.h"
 #include "forms/MainForm1.h"
-#include "forms/ProductInfo.h"
 #include "support/ProgramHarness.h"
 #include "AlbumTestSupport.h"
 
@@ -198,7 +196,7 @@ TEST_F(AlbumHandlersTest, SelectingAPictureOpensItAndOnlyAPictureOfTheAlbum)
     EXPECT_EQ(opened[0].fields["target"].toString(), folder + "/a.png");
 }
 
-TEST_F(AlbumHandlersTest, TheFolderTheAddressAndTheBottomBarsLinksOpenWithTheShell)
+TEST_F(AlbumHandlersTest, TheFolderAndTheAddressOpenWithTheShell)
 {
     main->P06.onClick();  // no folder yet: nothing
     EXPECT_EQ(count("open"), 0);
@@ -206,21 +204,12 @@ TEST_F(AlbumHandlersTest, TheFolderTheAddressAndTheBottomBarsLinksOpenWithTheShe
     main->P06.onClick();
     main->SpeedButton1.onClick();
     EXPECT_EQ(main->SpeedButton1.caption(), QString::fromUtf8("address:渋谷区"));
-    main->FadeButton5.onClick();
-    main->FadeButton0.onClick();
-    TInfoForm1& info = *harness.program->InfoForm1;
-    info.SpeedButton1.onClick();
-    info.SpeedButton3.onClick();
     QStringList targets;
     for (const auto& e : harness.host->log().ofKind("open"))
         targets << e.fields["target"].toString();
-    EXPECT_EQ(targets, QStringList({albumFolder("銀座線", "渋谷"), "https://example.org/shibuya", product::kProductUrl,
-                                    product::kSiteUrl, "MailTo:" + product::kSupportMail}));
-    const auto modal = harness.host->log().ofKind("modal");
-    ASSERT_EQ(modal.size(), 1);
-    EXPECT_EQ(modal[0].fields["form"].toString(), "InfoForm1");
+    EXPECT_EQ(targets, QStringList({albumFolder("銀座線", "渋谷"), "https://example.org/shibuya"}));
 
     harness.moveTo("銀座線", "表参道");  // no URL1: nothing opens
     main->SpeedButton1.onClick();
-    EXPECT_EQ(count("open"), 5);
+    EXPECT_EQ(count("open"), 2);
 }

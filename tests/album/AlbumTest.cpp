@@ -331,3 +331,11 @@ TEST_F(AlbumTest, TheProgramFoldersWritabilityChoosesThePlace)
         GTEST_SKIP() << "this user may write any folder (root)";
     EXPECT_EQ(place.userRoot(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Picture");
 }
+
+TEST_F(AlbumTest, AnInstalledDataFolderKeepsNoAlbumsEvenWhenItCanBeWritten)
+{
+    const QString installed = home.path() + "/prefix/share/quorel";
+    ASSERT_TRUE(QDir().mkpath(installed));
+    EXPECT_EQ(AlbumPlace::forProgramFolder(installed).userRoot(),
+              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Picture");
+}

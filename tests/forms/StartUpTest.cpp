@@ -383,3 +383,67 @@ TEST(SettingsLocation, AnInstalledProgramKeepsTheSettingsInTheUsersFolder)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(original.readAll(), QByteArray("[SET]\nS01=0\nNOW_EKI=x\n"));
 }
+
+TEST_F(StartUpTest, TheViewScaleIsReadFromTheSettingsAndAnythingElseFollowsTheDesktop)
+{
+    const struct {
+        const char* stored;
+        int scale;
+        MenuItemControl TMainForm1::*item;
+    } cases[] = {
+        {"150", 150, &TMainForm1::S09_3},
+        {"200", 200, &TMainForm1::S09_4},
+        {"100", 100, &TMainForm1::S09_2},
+        {"0", 0, &TMainForm1::S09_1},
+        {"120", 0, &TMainForm1::S09_1},
+        {"big", 0, &TMainForm1::S09_1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        fixture.writeSettings({"[SET]", QStringLiteral("VIEW_SCALE=") + c.stored});
+        TMainForm1& main = *start().MainForm1;
+        EXPECT_EQ(main.viewScale, c.scale);
+        for (MenuItemControl* item : {&main.S09_1, &main.S09_2, &main.S09_3, &main.S09_4})
+            EXPECT_EQ(item->checked(), item == &(main.*c.item)) << item->name().toStdString();
+        stop();
+    }
+}
+
+TEST_F(StartUpTest, AChosenViewScaleStartsTheProgramAgainAndIsKeptForTheNextStart)
+{
+    TMainForm1& first = *start().MainForm1;
+    EXPECT_EQ(first.S09_1.caption(), "デスクトップに合わせる");
+    EXPECT_TRUE(first.S09_1.checked());
+    EXPECT_EQ(first.S09_3.caption(), "150 %");
+    // What the windows are drawn at is told beside the choice.
+    first.setViewScaleShown(125);
+    EXPECT_EQ(first.S09_1.caption(), "デスクトップに合わせる（125 %）");
+    stop();
+    EXPECT_FALSE(stored("VIEW_SCALE").isValid());  // never chosen: not written
+
+    TMainForm1& main = *start().MainForm1;
+    main.S09_3.onClick();
+    EXPECT_TRUE(main.S09_3.checked());
+    EXPECT_FALSE(main.S09_1.checked());
+    // On the real clock the new start takes the real time.
+    auto again = host->log().ofKind("startAgain");
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].fields["at"].toString(), "");
+    // A scale the screen cannot hold is told with the one shown.
+    main.setViewScaleShown(120);
+    EXPECT_EQ(main.S09_3.caption(), "150 %（画面に合わせて 120 %）");
+    stop();
+    EXPECT_EQ(stored("VIEW_SCALE").toString(), "150");
+
+    TMainForm1& next = *start().MainForm1;
+    EXPECT_TRUE(next.S09_3.checked());
+    // A moved time goes on in the new start.
+    host->dispatch().deliver([&] { next.setProgramTime(QDate(2026, 11, 3), QTime(10, 5, 30), ClockZone::Local); });
+    next.S09_3.onClick();  // the scale shown: nothing to do
+    next.S09_2.onClick();
+    again = host->log().ofKind("startAgain");
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].fields["at"].toString(), "2026-11-03 10:05:30");
+    stop();
+    EXPECT_EQ(stored("VIEW_SCALE").toString(), "100");
+}

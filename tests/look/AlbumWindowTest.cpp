@@ -124,6 +124,13 @@ TEST(AlbumWindow, TheInformationWindowShowsItsControlsAndClosesWithItsButton)
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), QStringLiteral("CLOSE (&X)"));
     EXPECT_EQ(close->geometry(), QRect(85, 104, 77, 16));
+    // A link without an address takes no click in the window either.
+    for (Control* link : {&info.SpeedButton1, &info.SpeedButton3}) {
+        QWidget* view = dialog->findChild<QWidget*>(link->name());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->isEnabled(), link->enabled()) << qPrintable(link->name());
+        EXPECT_EQ(view->toolTip(), link->hint());
+    }
     close->click();
     EXPECT_FALSE(info.showing);
     EXPECT_TRUE(w.waitFor([&] { return w.window->findChild<QDialog*>(QStringLiteral("InfoForm1")) == nullptr; }));

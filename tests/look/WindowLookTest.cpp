@@ -5,6 +5,7 @@
 #include "ui/MapWindow.h"
 #include "hosts/real/ScreenPlacement.h"
 #include "ui/ShownText.h"
+#include "ui/ViewScaleStart.h"
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
 
@@ -259,3 +260,30 @@ TEST(WindowLook, TheBottomStripIsOutlined)
     EXPECT_GT(QColor(image.pixel(500, 10)).blue(), 200);  // the gradient inside
 }
 
+
+// The factor the windows are drawn at: the scale chosen, or the desktop's,
+// lowered in 5 % steps until the main window and its frame fit the
+// available area, never below 1.
+TEST(WindowLook, TheViewScaleIsTheLargestTheScreenHolds)
+{
+    const QSize main = MainWindow::kClientSize;
+    const struct {
+        const char* what;
+        int percent;
+        viewscale::ScreenArea screen;
+        qreal factor;
+    } cases[] = {
+        {"150 % fits 1600 x 1000", 150, {{1600, 1000}, 1}, 1.5},
+        {"200 % on 1600 x 1000: the largest that fits", 200, {{1600, 1000}, 1}, 1.6},
+        {"the desktop's 2 on 1600 x 1000", 0, {{800, 500}, 2}, 1.6},
+        {"the desktop's 1.25 fits", 0, {{1536, 864}, 1.25}, 1.25},
+        {"100 % on 1920 x 1080 at the desktop's 2", 100, {{960, 540}, 2}, 1},
+        {"200 % on 2560 x 1440", 200, {{2560, 1440}, 1}, 2},
+        {"a screen smaller than the window: never below 1", 150, {{800, 600}, 1}, 1},
+        {"no screen known: the choice", 200, {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(viewscale::startFactor(c.percent, c.screen, main), c.factor, 1e-9);
+    }
+}

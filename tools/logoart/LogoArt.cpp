@@ -16,6 +16,9 @@ const QColor kOrange(0xFF, 0x80, 0x00);
 const QColor kRail(0x8C, 0x93, 0x9C);
 const QColor kSleeper(0xB9, 0xA7, 0x8E);
 
+// The badge is designed in a square of this side at the logo's top left.
+constexpr double kBadgeSide = 46;
+
 void drawBadge(QPainter& p)
 {
     const QPointF centre(23, 23);
@@ -90,6 +93,18 @@ QImage drawLogo()
     drawBadge(p);
     drawTrack(p);
     drawName(p);
+    p.end();
+    return image;
+}
+
+QImage drawIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / kBadgeSide, size / kBadgeSide);
+    drawBadge(p);
     p.end();
     return image;
 }

@@ -16,4 +16,8 @@ constexpr int kClearRows = 6;
 // Needs a QGuiApplication (for the fonts).
 QImage drawLogo();
 
+// The program's icon: the logo's badge alone, size x size pixels on a
+// transparent ground.
+QImage drawIcon(int size);
+
 }  // namespace logoart
