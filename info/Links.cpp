@@ -2,6 +2,7 @@
 // information window's.
 
 #include "core/Host.h"
+#include "core/WebAddress.h"
 #include "forms/InfoForm1.h"
 #include "forms/MainForm1.h"
 #include "forms/ProductInfo.h"
@@ -14,7 +15,7 @@ void TMainForm1::FadeButton4Click()
 
 void TMainForm1::FadeButton5Click()
 {
-    m_host.shell().open(product::kProductUrl);
+    openAddress(m_host, product::kProductUrl, AddressKind::Web);
 }
 
 void TMainForm1::FadeButton0Click()
@@ -28,7 +29,7 @@ void TMainForm1::FadeButton0Click()
 
 void TInfoForm1::SpeedButton1Click()
 {
-    m_host.shell().open(product::kSiteUrl);
+    openAddress(m_host, product::kSiteUrl, AddressKind::Web);
 }
 
 void TInfoForm1::SpeedButton2Click()
@@ -45,5 +46,5 @@ void TInfoForm1::FormClose()
 
 void TInfoForm1::SpeedButton3Click()
 {
-    m_host.shell().open(QStringLiteral("MailTo:") + product::kSupportMail);
+    openAddress(m_host, QStringLiteral("MailTo:") + product::kSupportMail, AddressKind::Mail);
 }

@@ -4,6 +4,7 @@
 
 #include "core/EventDispatch.h"
 #include "core/Host.h"
+#include "core/LongTask.h"
 #include "hosts/real/RealScheduler.h"
 #include "core/SpeechEngine.h"
 
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <vector>
 #include <random>
 
 // Shows the main window's pop-up menus.
@@ -26,7 +28,8 @@ public:
     virtual void showModalForm(const QString& /*form*/) {}
 };
 
-class QtHost : public QObject, public Host, private Dialogs, private Shell, private MediaFactory, private RandomSource {
+class QtHost : public QObject, public Host, public LongTaskRunner, private Dialogs, private Shell, private MediaFactory,
+               private RandomSource {
 public:
     QtHost();
     ~QtHost() override;
@@ -49,6 +52,10 @@ public:
     // voice; call after the application name is set (the speech cache
     // lives in the user's cache folder named after it).
     void useRealSpeech(const QString& programFolder);
+
+    // On a worker thread, with a progress box after a moment; finished is
+    // delivered as an event once the work has ended.
+    void startLongTask(const QString& label, LongWork work, std::function<void()> finished) override;
 
 private:
     void reportError(const QString& message) override;
@@ -76,4 +83,7 @@ private:
     bool m_errorShown = false;
     QHash<QString, int> m_errorCounts;  // repeats of the boxes waiting or open
     QPointer<QMessageBox> m_errorBox;
+    struct LongTask;
+    void finishLongTask(LongTask* task);
+    std::vector<std::unique_ptr<LongTask>> m_longTasks;
 };
