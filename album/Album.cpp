@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -141,10 +147,56 @@ CopyResult copyAsNew(const QString& source, const QString& folder, const CopyPro
     return result;
 }
 
+namespace {
+
+// The home trash of the desktop's trash rules: the file goes to files/, a
+// note of where it came from to info/. Qt 6.4 writes that note's Path
+// unescaped, so a name holding a newline breaks it; here it is escaped as
+// the rules ask. The info file is made first and exclusively: it reserves
+// the name.
+bool moveToHomeTrash(const QString& path)
+{
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
+        return false;
+    const QFileInfo source(path);
+    struct stat from;
+    struct stat to;
+    if (::lstat(QFile::encodeName(source.absoluteFilePath()).constData(), &from) != 0
+        || ::stat(QFile::encodeName(trash).constData(), &to) != 0 || from.st_dev != to.st_dev)
+        return false;  // another disk: Qt's own way with its trash there
+    const QByteArray note = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(source.absoluteFilePath(), "/")
+                            + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toUtf8()
+                            + "\n";
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = freeNameCandidate(source.fileName(), n);
+        const QByteArray info = QFile::encodeName(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
+        const int fd = ::open(info.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        const bool written = ::write(fd, note.constData(), size_t(note.size())) == note.size() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!written || ::rename(QFile::encodeName(source.absoluteFilePath()).constData(),
+                                 QFile::encodeName(trash + QStringLiteral("/files/") + name).constData()) != 0) {
+            ::unlink(info.constData());
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool moveToTrash(const QString& path)
 {
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    return QFile::moveToTrash(path) && !QFileInfo::exists(path);
+    if (moveToHomeTrash(path))
+        return true;
+    return QFile::moveToTrash(path) && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
 }
 
 Album::Album(AlbumPlace place)

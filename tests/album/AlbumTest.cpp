@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 using namespace album;
 
@@ -435,4 +436,29 @@ TEST_F(AlbumTest, TheProgramFoldersWritabilityChoosesThePlace)
     if (stillWritable)
         GTEST_SKIP() << "this user may write any folder (root)";
     EXPECT_EQ(place.userRoot(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Picture");
+}
+
+TEST_F(AlbumTest, ATrashedNameWithANewlineGetsAWholeNote)
+{
+    // The trash's note says where the file came from, escaped: a newline
+    // or a percent sign in the name must not break it or change it.
+    const QString folder = beside(kGinza, kShibuya);
+    const QString name = QStringLiteral("line\nbreak 100%.jpg");
+    writePicture(folder + "/" + name);
+    writePicture(folder + "/keep.jpg");
+    const QByteArray kept = fileHash(folder + "/keep.jpg");
+    Album album = albumBeside();
+    album.showStation(kGinza, kShibuya);
+    ASSERT_TRUE(album.select(name));
+    EXPECT_EQ(album.trashSelected(), TrashResult::Trashed);
+    EXPECT_EQ(album.fileNames(), QStringList{"keep.jpg"});
+    EXPECT_EQ(fileHash(folder + "/keep.jpg"), kept);
+    EXPECT_TRUE(QFileInfo::exists(home.dataHome() + "/Trash/files/" + name));
+    const QByteArray note = readBytes(home.dataHome() + "/Trash/info/" + name + ".trashinfo");
+    const QList<QByteArray> lines = note.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << note.toStdString();
+    EXPECT_EQ(lines[0], "[Trash Info]");
+    EXPECT_EQ(QUrl::fromPercentEncoding(lines[1].mid(5)), QFileInfo(folder + "/" + name).absoluteFilePath());
+    EXPECT_TRUE(lines[1].endsWith("line%0Abreak%20100%25.jpg")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("DeletionDate="));
 }
