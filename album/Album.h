@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace album {
 
 // The listed file types, as the view's setting names them.
@@ -28,9 +30,33 @@ struct AlbumEntry {
     bool operator==(const AlbumEntry&) const = default;
 };
 
+// Why one picture was not added.
+enum class CopyFailure { None, Unreadable, NameNotText, NotWritten, Cancelled };
+
+struct CopyResult {
+    QString name;  // the name the copy took in the album
+    CopyFailure failure = CopyFailure::None;
+    QString why;   // the system's reason, when it gave one
+};
+
+// Told the bytes copied so far of one file; false cancels the copy.
+using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
+
 struct AddResult {
+    struct Renamed {
+        QString source;
+        QString name;  // the free name the copy took
+    };
+    struct Failed {
+        QString source;
+        CopyFailure failure;
+        QString why;
+    };
     int copied = 0;
     QStringList skipped;  // sources that could not be copied
+    QList<Renamed> renamed;
+    QList<Failed> failures;
+    bool cancelled = false;
 };
 
 enum class TrashResult { NothingSelected, Trashed, Failed };
@@ -60,9 +86,15 @@ public:
     QString selectedFile() const { return m_selected; }
     QString selectedPath() const;
 
-    // Copies the files into the album (folders made as needed, a file of the
-    // same name replaced, a failed copy skipped), then reloads.
-    AddResult add(const QStringList& sourcePaths);
+    // Copies the files into the album (folders made as needed), then
+    // reloads. Nothing in the album is ever replaced: a picture whose name
+    // is taken (by a file or a link) is added under the first free name,
+    // "photo (2).jpg"; a failed or cancelled copy leaves no trace.
+    AddResult add(const QStringList& sourcePaths, const CopyProgress& progress = {});
+    // add() in two steps, for a copy off the GUI thread: the folder the
+    // copies go to (made, and the user's copy started, as needed; empty when
+    // none can be made), then copyAllAsNew, then reload().
+    QString prepareAdd();
 
     // Moves the selected file to the desktop trash, then reloads. Asking
     // the user first is the caller's business.
@@ -84,9 +116,22 @@ private:
 // The listed pictures of a folder in the given order (none for a missing folder).
 QList<AlbumEntry> listPictures(const QString& folder, SortOrder order);
 
-// Copies one file to target, replacing it only once the copy is whole; the
-// modification time is kept, as the desktop's copy keeps it.
-bool copyReplacing(const QString& source, const QString& target);
+// Bytes read and written at a time by a copy.
+constexpr qint64 kCopyChunk = 1 << 20;
+
+// The n-th name tried for fileName: itself, then "stem (2).ext", "stem (3).ext", ...
+QString freeNameCandidate(const QString& fileName, int n);
+
+// Copies source into folder as a new file: under its own name, or the first
+// free candidate when that is taken. The copy is checked whole before it
+// gets its name, keeps the source's modification time and never writes
+// through a link. A source that is already that folder's file is left as it is.
+CopyResult copyAsNew(const QString& source, const QString& folder, const CopyProgress& progress = {});
+
+// copyAsNew for each source in order into folder (empty: none can be
+// made); progress counts the bytes of all of them. Touches no album state,
+// so it may run on any thread.
+AddResult copyAllAsNew(const QStringList& sourcePaths, const QString& folder, const CopyProgress& progress = {});
 
 // QFile::moveToTrash, with the user's data folder made first: without it Qt
 // makes its trash in the current folder.

@@ -3,10 +3,14 @@
 
 #include "album/Album.h"
 #include "core/Host.h"
+#include "core/LongTask.h"
+#include "core/WebAddress.h"
 #include "data/DataForm1.h"
 #include "forms/MainForm1.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -41,8 +45,50 @@ void TMainForm1::P01Click()
     const QStringList files = m_host.dialogs().askOpenFiles(kAddTitle, kAddFilters);
     if (files.isEmpty())
         return;
-    album->add(files);  // a copy that fails is skipped without a word
-    refreshAlbumView();
+    // The copy runs off the GUI thread: a large picture must not stop the
+    // trains and the clock. The folder is the one of the station shown now.
+    const QString folder = album->prepareAdd();
+    auto result = std::make_shared<album::AddResult>();
+    startLongTask(
+        m_host, QStringLiteral("写真を追加しています…"),
+        [files, folder, result](const TaskProgress& progress) { *result = album::copyAllAsNew(files, folder, progress); },
+        [this, result] {
+            album->reload();
+            refreshAlbumView();
+            const QString report = addReport(*result);
+            if (!report.isEmpty())
+                m_host.dialogs().showMessage(report);
+        });
+}
+
+QString TMainForm1::addReport(const album::AddResult& result)
+{
+    QStringList lines;
+    for (const album::AddResult::Renamed& r : result.renamed)
+        lines << QStringLiteral("「%1」と同じ名前の写真があるため、「%2」として追加しました。")
+                     .arg(QFileInfo(r.source).fileName(), r.name);
+    for (const album::AddResult::Failed& f : result.failures) {
+        const QString name = QFileInfo(f.source).fileName();
+        switch (f.failure) {
+        case album::CopyFailure::Unreadable:
+            lines << QStringLiteral("「%1」を読めないため、追加しませんでした。").arg(name);
+            break;
+        case album::CopyFailure::NameNotText:
+            lines << QStringLiteral("「%1」は名前に使えない文字を含むため、追加しませんでした。名前を変えてから追加してください。")
+                         .arg(name);
+            break;
+        case album::CopyFailure::NotWritten:
+            lines << QStringLiteral("「%1」を保存できなかったため、追加しませんでした(ディスクの空き不足など: %2)。アルバムの写真は元のままです。")
+                         .arg(name, f.why);
+            break;
+        case album::CopyFailure::Cancelled:
+        case album::CopyFailure::None:
+            break;
+        }
+    }
+    if (result.cancelled)
+        lines << QStringLiteral("写真の追加を取り消しました。");
+    return lines.join(u'\n');
 }
 
 QString TMainForm1::trashQuestion(const QString& fileName)
@@ -113,5 +159,5 @@ void TMainForm1::SpeedButton1Click()
         return;
     const QString url = row.fieldAsString(QStringLiteral("URL1"));
     if (!url.isEmpty())
-        m_host.shell().open(url);
+        openAddress(m_host, url, AddressKind::Web);
 }

@@ -1,12 +1,13 @@
 #include "album/ThumbnailMaker.h"
 
+#include "core/CheckedSave.h"
 #include "core/PictureLimits.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -163,9 +164,12 @@ void ThumbnailMaker::make(const Job& job)
     if (image.isNull()) {
         image = decode(job.source.folder + u'/' + job.source.fileName, job.bounds);
         if (!image.isNull() && !job.diskPath.isEmpty() && QDir().mkpath(m_cacheFolder)) {
-            QSaveFile out(job.diskPath);
-            if (out.open(QIODevice::WriteOnly) && image.save(&out, "PNG"))
-                out.commit();
+            // Encoded whole in memory first, so that the checked save sees
+            // every byte: a full disk leaves no short thumbnail behind.
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"))
+                saveWhole(job.diskPath, png);
         }
     }
     if (job.generation != m_generation)

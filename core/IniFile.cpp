@@ -1,12 +1,12 @@
 #include "core/IniFile.h"
 
+#include "core/CheckedSave.h"
 #include "core/Conversion.h"
 #include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -259,13 +259,15 @@ IniFile::~IniFile()
         return;
     const bool firstCopy = !QFileInfo::exists(m_location.writePath);
     QDir().mkpath(QFileInfo(m_location.writePath).absolutePath());
-    QSaveFile file(m_location.writePath);
-    // A writable file in a folder we cannot create files in is still written.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written beside and renamed over, never truncated in place: a folder
+    // that refuses the new file keeps the old one whole, as does a full disk.
+    QString why;
+    if (!saveWhole(m_location.writePath, m_text.bytes(), &why)) {
+        qWarning("The settings were not saved to %s (%s); the file there is unchanged.",
+                 qUtf8Printable(QDir::toNativeSeparators(m_location.writePath)), qUtf8Printable(why));
         return;
-    file.write(m_text.bytes());
-    if (file.commit() && firstCopy && m_location.writePath != m_location.readPath)
+    }
+    if (firstCopy && m_location.writePath != m_location.readPath)
         QFile(m_location.writePath).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

@@ -54,6 +54,14 @@ QImage PictureControl::readBitmap(const QString& path)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QString PictureControl::pathInFolder(const QString& folder, const QString& name, const QString& tail)
+{
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(QChar(0)))
+        throw PictureError(QStringLiteral("Cannot open file \"%1\". The picture name leaves the folder %2.")
+                               .arg(name + tail, QDir::toNativeSeparators(folder)));
+    return folder + u'/' + name + tail;
+}
+
 void PictureControl::loadFromFile(const QString& path)
 {
     setPicture(readBitmap(path));

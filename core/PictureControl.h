@@ -20,6 +20,9 @@ public:
     // PictureError when it is missing or unreadable.
     void loadFromFile(const QString& path);
     static QImage readBitmap(const QString& path);
+    // folder/name+tail for a picture name taken from the data; a name that
+    // would leave the folder (a separator, a NUL) fails as a missing file does.
+    static QString pathInFolder(const QString& folder, const QString& name, const QString& tail);
 
     // Cut-out panels: the colour that shows through, and whether the cut-out
     // is applied (switched off while the picture is redrawn).

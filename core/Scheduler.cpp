@@ -50,6 +50,12 @@ qint64 Scheduler::msecsSinceMidnight() const
     return local - floorDiv(local, kDay) * kDay;
 }
 
+qint64 Scheduler::localSecond() const
+{
+    const qint64 t = clockMsecsSinceEpoch() + m_shift;
+    return floorDiv(t + offsetAt(t), 1000);
+}
+
 void Scheduler::setShift(qint64 ms)
 {
     m_shift = ms;

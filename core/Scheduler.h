@@ -29,6 +29,9 @@ public:
     QDateTime now() const;
     // The program's time of day, milliseconds since midnight.
     qint64 msecsSinceMidnight() const;
+    // The program's local date and time as whole seconds counted from
+    // 1970-01-01 00:00 local: consecutive seconds differ by one across days.
+    qint64 localSecond() const;
 
     // The shift: how far the program's time stands from its clock, in ms.
     qint64 shift() const { return m_shift; }

@@ -3,8 +3,9 @@
 // whatever the host's byte order.
 #include "core/WaveFile.h"
 
+#include "core/CheckedSave.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -65,9 +66,10 @@ void normalise(QVector<qint16>& samples, double peak)
 bool normaliseFile(const QString& path, double peak)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
+    if (!f.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = f.readAll();
+    f.close();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return false;
     qsizetype pos = 12;
@@ -89,8 +91,7 @@ bool normaliseFile(const QString& path, double peak)
             normalise(samples, peak);
             for (qsizetype i = 0; i < count; ++i)
                 qToLittleEndian<qint16>(samples[i], bytes.data() + body + 2 * i);
-            f.seek(0);
-            return f.write(bytes) == bytes.size();
+            return saveWhole(path, bytes);
         }
         pos = body + size + (size & 1);
     }
@@ -174,17 +175,7 @@ QByteArray mono16Bytes(const QVector<qint16>& samples, int sampleRate)
 
 bool writeMono16(const QString& path, const QVector<qint16>& samples, int sampleRate)
 {
-    const QByteArray bytes = mono16Bytes(samples, sampleRate);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // A full disk can fail a write and still let the commit rename the short
-    // file over the old one: commit only what was written whole.
-    if (f.write(bytes) != bytes.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return saveWhole(path, mono16Bytes(samples, sampleRate));
 }
 
 }  // namespace WaveFile

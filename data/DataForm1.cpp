@@ -35,6 +35,20 @@ void TDataForm1::useDatabase(const QString& databasePath)
     }
 }
 
+void TDataForm1::reopenIfStale()
+{
+    if (!database.stale())
+        return;
+    for (Query* query : {&Query0, &QueryA, &Query1, &Query2, &Query3, &Query4})
+        query->close();
+    database.setFilePath(database.filePath());
+    try {
+        QueryA.open();
+    } catch (const DatabaseError&) {
+        // Not whole yet: the move's own queries say so.
+    }
+}
+
 Query& TDataForm1::trainQuery(int slot)
 {
     switch (slot) {

@@ -34,6 +34,10 @@ public:
     // Raises DatabaseError when the new file cannot be read; the old one is
     // in use again then.
     void useDatabase(const QString& databasePath);
+    // The station move's first step: a database file replaced or damaged
+    // under the running program is opened anew (every query closes), so
+    // that once the file is whole again the move works.
+    void reopenIfStale();
 
     // MemoN_1: working timetable, MemoN_2: terminal arrival list, MemoN_3:
     // passing list of track slot N.

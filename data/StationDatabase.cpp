@@ -5,7 +5,11 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
+
+#include <sys/stat.h>
 
 namespace {
 QAtomicInt connectionCounter;
@@ -50,8 +54,33 @@ QSqlDatabase StationDatabase::connection()
         throw DatabaseError(QStringLiteral("Cannot open the station database: the SQLite driver is not available."));
     db.setDatabaseName(m_filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    m_opened = identity();
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot open the station database '%1': %2")
                                 .arg(QDir::toNativeSeparators(m_filePath), db.lastError().text()));
     return db;
+}
+
+StationDatabase::Identity StationDatabase::identity() const
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(m_filePath).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool StationDatabase::stale()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen())
+        return false;
+    if (identity() != m_opened)
+        return true;
+    QSqlQuery probe(db);
+    return !probe.exec(QStringLiteral(
+               "SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name) IN ('station','train')"))
+           || !probe.next() || probe.value(0).toInt() < 2;
 }

@@ -21,7 +21,22 @@ public:
     // The open connection; opens it on first use. Raises DatabaseError.
     QSqlDatabase connection();
 
+    // True when the open connection no longer reads a whole station
+    // database: the file was replaced, truncated or rewritten since it was
+    // opened, or its tables cannot be read. (Not open: false.)
+    bool stale();
+
 private:
+    struct Identity {
+        qint64 device = -1;
+        qint64 inode = -1;
+        qint64 size = -1;
+        qint64 modifiedNs = -1;
+        bool operator==(const Identity&) const = default;
+    };
+    Identity identity() const;
+
     QString m_filePath;
     QString m_connectionName;
+    Identity m_opened;
 };

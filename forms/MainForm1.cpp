@@ -49,6 +49,9 @@ TMainForm1::~TMainForm1() = default;
 void TMainForm1::wireHandlers()
 {
     Clock1.onClockTime = [this](int h, int m, int s) { Clock1ClockTime(h, m, s); };
+    // After a suspend or a jump of the computer's clock the station is
+    // loaded again at the new time, as a move of the time does.
+    Clock1.onClockGap = [this] { timeMoved(); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Train00t.onTimer = [this] { Train00tTimer(); };
     Train01t.onTimer = [this] { Train01tTimer(); };

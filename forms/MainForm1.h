@@ -30,7 +30,7 @@ class TMapForm1;
 class TInfoForm1;
 class TVoiceForm1;
 class TMainForm1;
-namespace album { class Album; }
+namespace album { class Album; struct AddResult; }
 
 // A thumbnail view: the folder it shows, its files in the order shown and
 // the selected one (empty: none). The album fills it; the ui draws it.
@@ -511,6 +511,9 @@ public:
     void SpeedButton1Click();
     // The question standing in for the desktop's own before a picture goes to the trash.
     static QString trashQuestion(const QString& fileName);
+    // What an add tells the user: pictures that took a free name, pictures
+    // not added and why (empty when every picture went in under its name).
+    static QString addReport(const album::AddResult& result);
 
     // The settings file's section of the window's settings.
     static inline const QString kSettingsSection = QStringLiteral("SET");

@@ -2,6 +2,7 @@
 // information window's.
 
 #include "core/Host.h"
+#include "core/WebAddress.h"
 #include "forms/InfoForm1.h"
 #include "forms/MainForm1.h"
 #include "forms/ProductInfo.h"
@@ -18,7 +19,7 @@ void TMainForm1::FadeButton5Click()
     // The official page of the operator of the line on screen.
     const QString site = product::operatorSiteUrl(lineOperator(currentLine));
     if (!site.isEmpty())
-        m_host.shell().open(site);
+        openAddress(m_host, site, AddressKind::Web);
 }
 
 void TMainForm1::FadeButton0Click()
@@ -34,7 +35,7 @@ void TMainForm1::FadeButton0Click()
 void TInfoForm1::SpeedButton1Click()
 {
     if (!product::kSiteUrl.isEmpty())
-        m_host.shell().open(product::kSiteUrl);
+        openAddress(m_host, product::kSiteUrl, AddressKind::Web);
 }
 
 void TInfoForm1::SpeedButton2Click()
@@ -52,5 +53,5 @@ void TInfoForm1::FormClose()
 void TInfoForm1::SpeedButton3Click()
 {
     if (!product::kSupportMail.isEmpty())
-        m_host.shell().open(QStringLiteral("MailTo:") + product::kSupportMail);
+        openAddress(m_host, QStringLiteral("MailTo:") + product::kSupportMail, AddressKind::Mail);
 }

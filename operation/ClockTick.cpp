@@ -134,8 +134,9 @@ void TMainForm1::loadTrainPicture(int slot)
     Query& trains = data().trainQuery(slot);
     PictureControl& train = trainPicture(slot);
     const QImage picture =
-        PictureControl::readBitmap(programFolder + QStringLiteral("/Train/") + trains.fieldAsString(QStringLiteral("IMAGE"))
-                                   + QStringLiteral(".dat"));
+        PictureControl::readBitmap(PictureControl::pathInFolder(programFolder + QStringLiteral("/Train"),
+                                                                trains.fieldAsString(QStringLiteral("IMAGE")),
+                                                                QStringLiteral(".dat")));
     train.setPicture(picture);
     train.setHint(trains.fieldAsString(QStringLiteral("TYPE")));
     train.setVisible(false);

@@ -80,8 +80,8 @@ void TMainForm1::loadDoorFrames(int slot)
     const QString image = data().trainQuery(slot).fieldAsString(QStringLiteral("IMAGE"));
     std::array<QImage, 11>& frames = doorFrames(slot);
     for (int n = 0; n <= 10; ++n) {
-        frames[n] = PictureControl::readBitmap(programFolder + QStringLiteral("/Train/Door/") + image + u'_'
-                                               + QString::number(n) + QStringLiteral(".dat"));
+        frames[n] = PictureControl::readBitmap(PictureControl::pathInFolder(
+            programFolder + QStringLiteral("/Train/Door"), image, u'_' + QString::number(n) + QStringLiteral(".dat")));
     }
     PictureControl& strip = *doorStrip(slot);
     const int width = trainPicture(slot).width();

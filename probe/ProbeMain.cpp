@@ -3,6 +3,7 @@
 //
 //   quorel-probe --program-folder DIR [--line L] [--station S] --at HH:MM:SS
 //                [--date YYYY-MM-DD] [--advance SECONDS] [--seed N] [--speech-out DIR]
+//                [--album-add PATH...] [--album-delete NAME] [--click CONTROL]...
 //   quorel-probe [--program-folder DIR] --pronounce VOICE   (texts on standard input)
 
 #include "core/IniFile.h"
@@ -15,12 +16,16 @@
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/WaveFile.h"
 #include "core/LoudspeakerZones.h"
+#include "forms/InfoForm1.h"
+#include "forms/MapForm1.h"
+#include "forms/VoiceForm1.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -131,6 +136,20 @@ int pronounce(const QString& programFolder, const QString& voice)
     return 0;
 }
 
+// A control of the program's windows by the name the probe's report gives it.
+Control* findControl(Program& program, const QString& name)
+{
+    const QList<std::pair<QString, const ControlSet*>> sets = {
+        {QStringLiteral("VoiceForm1."), program.MainForm1->VoiceForm1 ? &program.MainForm1->VoiceForm1->controls : nullptr},
+        {QStringLiteral("MapForm1."), program.MapForm1 ? &program.MapForm1->controls : nullptr},
+        {QStringLiteral("InfoForm1."), program.InfoForm1 ? &program.InfoForm1->controls : nullptr},
+    };
+    for (const auto& [prefix, set] : sets)
+        if (name.startsWith(prefix))
+            return set ? set->find(name.mid(prefix.size())) : nullptr;
+    return program.MainForm1->controls.find(name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -160,9 +179,24 @@ int main(int argc, char** argv)
         QStringLiteral("Read texts from standard input and print, for each, what the voice of the language "
                        "(1041, 1033, 2057) says: Japanese in katakana, English as phones."),
         QStringLiteral("VOICE"));
+    const QCommandLineOption albumAddOption(
+        QStringLiteral("album-add"),
+        QStringLiteral("After the advance, adds the pictures (this and the further arguments) to the album as its menu does."),
+        QStringLiteral("PATH"));
+    const QCommandLineOption albumDeleteOption(
+        QStringLiteral("album-delete"),
+        QStringLiteral("After the adds, deletes the album's picture of that name as its menu does (the question answered Yes)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption clickOption(
+        QStringLiteral("click"),
+        QStringLiteral("Last, clicks the named control as the window does; repeatable, in order (VoiceForm1.X, MapForm1.X, InfoForm1.X for the other windows)."),
+        QStringLiteral("CONTROL"));
     parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption,
-                       speechOutOption, pronounceOption});
+                       speechOutOption, pronounceOption, albumAddOption, albumDeleteOption, clickOption});
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("More pictures for --album-add."), QStringLiteral("[PATH...]"));
     parser.process(app);
+    if (!parser.positionalArguments().isEmpty() && !parser.isSet(albumAddOption))
+        return usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
     if (parser.isSet(pronounceOption))
         return pronounce(parser.isSet(folderOption) ? QDir(parser.value(folderOption)).absolutePath()
@@ -236,6 +270,34 @@ int main(int argc, char** argv)
     program->MainForm1->followsCalendar = parser.isSet(dateOption);
     program->show();
     host.virtualTime().advance(qint64(advance * 1000));
+
+    // The user's actions after the advance, as the window delivers them;
+    // the recording host answers every question with Yes.
+    TMainForm1& main = *program->MainForm1;
+    QList<std::pair<QString, Control*>> clicks;
+    for (const QString& name : parser.values(clickOption)) {
+        Control* control = findControl(*program, name);
+        if (!control)
+            return usage(QStringLiteral("--click: no control named '%1'").arg(name));
+        clicks.append({name, control});
+    }
+    host.answerYes = true;
+    if (parser.isSet(albumAddOption)) {
+        QStringList paths = parser.values(albumAddOption) + parser.positionalArguments();
+        for (QString& path : paths)
+            path = QFileInfo(path).absoluteFilePath();
+        host.openFilesAnswer = paths;
+        host.dispatch().deliver([&] { main.P01Click(); }, QStringLiteral("P01"));
+    }
+    if (parser.isSet(albumDeleteOption)) {
+        const QString name = parser.value(albumDeleteOption);
+        host.dispatch().deliver([&] { main.IkThumb1SelectionChanged(name); }, QStringLiteral("IkThumb1"));
+        host.dispatch().deliver([&] { main.P02Click(); }, QStringLiteral("P02"));
+    }
+    for (const auto& [name, control] : clicks)
+        if (control->onClick)
+            host.dispatch().deliver(control->onClick, name);
+
     if (speechOut)
         speechOut->write();
 

@@ -67,7 +67,9 @@ void TMainForm1::Button0Click(Control* sender)
     resetDoors();
     stepProgress();
 
-    // The station row.
+    // The station row, from a database opened anew if the file changed
+    // under the program.
+    d.reopenIfStale();
     row.close();
     row.setSql(QStringLiteral("SELECT * FROM Station WHERE(ROSEN_J=?)"), {currentLine});
     row.open();

@@ -17,8 +17,12 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
 
 QtHost::QtHost()
     : m_speech(std::make_unique<VoicelessSpeechEngine>())
@@ -26,8 +30,84 @@ QtHost::QtHost()
 {
 }
 
+// A copy that is quick shows no box at all.
+constexpr int kProgressAfterMs = 400;
+constexpr int kProgressSteps = 1000;
+
+struct QtHost::LongTask {
+    std::atomic<bool> cancelled{false};
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<QProgressDialog> box;
+    QTimer poll;
+    std::function<void()> finished;
+};
+
+void QtHost::startLongTask(const QString& label, LongWork work, std::function<void()> finished)
+{
+    auto task = std::make_unique<LongTask>();
+    LongTask* t = task.get();
+    t->finished = std::move(finished);
+    t->thread.reset(QThread::create([t, work = std::move(work)] {
+        work([t](qint64 done, qint64 total) {
+            t->done = done;
+            t->total = total;
+            return !t->cancelled.load();
+        });
+    }));
+    t->box = std::make_unique<QProgressDialog>(label, QStringLiteral("キャンセル"), 0, kProgressSteps, m_window);
+    t->box->setWindowTitle(m_title);
+    t->box->setWindowModality(Qt::WindowModal);
+    t->box->setAutoClose(false);
+    t->box->setAutoReset(false);
+    t->box->setMinimumDuration(kProgressAfterMs);
+    t->box->setValue(0);
+    connect(t->box.get(), &QProgressDialog::canceled, this, [t] {
+        t->cancelled = true;
+        t->box->setLabelText(QStringLiteral("取り消しています…"));
+    });
+    t->poll.setInterval(100);
+    connect(&t->poll, &QTimer::timeout, this, [t] {
+        // Every step counts the time towards showing the box.
+        const qint64 total = t->total;
+        if (t->box->wasCanceled())
+            t->cancelled = true;
+        if (!t->cancelled)
+            t->box->setValue(total > 0 ? int(t->done * kProgressSteps / total) : 0);
+    });
+    connect(t->thread.get(), &QThread::finished, this, [this, t] {
+        t->poll.stop();
+        t->box->hide();
+        finishLongTask(t);
+    });
+    m_longTasks.push_back(std::move(task));
+    t->poll.start();
+    t->thread->start();
+}
+
+void QtHost::finishLongTask(LongTask* t)
+{
+    // Delivered as an event of its own; while a box of another handler is
+    // open it waits its turn.
+    if (m_dispatch.busy()) {
+        QTimer::singleShot(50, this, [this, t] { finishLongTask(t); });
+        return;
+    }
+    std::function<void()> finished = std::move(t->finished);
+    t->thread->wait();  // finished is signalled just before the thread ends
+    std::erase_if(m_longTasks, [t](const std::unique_ptr<LongTask>& p) { return p.get() == t; });
+    m_dispatch.deliver(finished);
+}
+
 QtHost::~QtHost()
 {
+    // A copy still running is cancelled; its partial file goes with it.
+    for (const std::unique_ptr<LongTask>& task : m_longTasks) {
+        task->cancelled = true;
+        task->thread->wait();
+    }
+    m_longTasks.clear();
     // The program's windows and their players are gone: the threads that
     // served them end now, while the application still runs.
     WorkerThreads::stopAll();

@@ -4,6 +4,7 @@
 
 #include "core/EventDispatch.h"
 #include "core/Host.h"
+#include "core/LongTask.h"
 #include "hosts/real/RealScheduler.h"
 #include "core/SpeechEngine.h"
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <random>
 
 // Shows the main window's pop-up menus.
@@ -27,7 +29,8 @@ public:
     virtual void showModalForm(const QString& /*form*/) {}
 };
 
-class QtHost : public QObject, public Host, private Dialogs, private Shell, private MediaFactory, private RandomSource {
+class QtHost : public QObject, public Host, public LongTaskRunner, private Dialogs, private Shell, private MediaFactory,
+               private RandomSource {
 public:
     QtHost();
     ~QtHost() override;
@@ -55,6 +58,10 @@ public:
     void setClose(std::function<void()> close) { m_close = std::move(close); }
     bool startAgainAsked() const { return m_startAgain; }
     QString startAgainAt() const { return m_startAgainAt; }
+
+    // On a worker thread, with a progress box after a moment; finished is
+    // delivered as an event once the work has ended.
+    void startLongTask(const QString& label, LongWork work, std::function<void()> finished) override;
 
 private:
     void reportError(const QString& message) override;
@@ -86,4 +93,7 @@ private:
     std::function<void()> m_close;
     bool m_startAgain = false;
     QString m_startAgainAt;
+    struct LongTask;
+    void finishLongTask(LongTask* task);
+    std::vector<std::unique_ptr<LongTask>> m_longTasks;
 };

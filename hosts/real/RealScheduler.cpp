@@ -148,8 +148,10 @@ void RealScheduler::clockDestroyed(ClockControl& clock)
 
 void RealScheduler::timeMoved()
 {
-    if (m_clock)
+    if (m_clock) {
+        m_clock->timeJumped();
         clockChanged(*m_clock);
+    }
 }
 
 void RealScheduler::scheduleClock()
@@ -171,5 +173,5 @@ void RealScheduler::clockTick()
     }
     m_lastSecond = now.second();
     scheduleClock();
-    m_clock->tick(now.hour(), now.minute(), now.second());
+    m_clock->tick();
 }

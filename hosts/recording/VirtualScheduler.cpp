@@ -57,8 +57,10 @@ void VirtualScheduler::timeMoved()
 {
     // The next tick comes at the next whole second of the moved time.
     const QList<ClockControl*> clocks = m_clockGeneration.keys();
-    for (ClockControl* clock : clocks)
+    for (ClockControl* clock : clocks) {
+        clock->timeJumped();
         armClock(*clock);
+    }
 }
 
 void VirtualScheduler::clockChanged(ClockControl& clock)
@@ -80,6 +82,19 @@ void VirtualScheduler::clockDestroyed(ClockControl& clock)
 void VirtualScheduler::advance(qint64 ms)
 {
     runUntil(m_now + ms);
+}
+
+void VirtualScheduler::hold(qint64 ms)
+{
+    // Everything that fell due while the thread was held runs once, late,
+    // at its end, in the order it was due.
+    m_now += ms;
+    std::map<Key, Event> late;
+    for (auto it = m_queue.begin(); it != m_queue.end() && it->first.first < m_now;) {
+        late.emplace(Key{m_now, it->first.second}, it->second);
+        it = m_queue.erase(it);
+    }
+    m_queue.merge(late);
 }
 
 void VirtualScheduler::runUntil(qint64 t)
@@ -109,9 +124,8 @@ void VirtualScheduler::runUntil(qint64 t)
                 continue;
             m_now = due;
             ClockControl* clock = event.clock;
-            const qint64 seconds = msecsSinceMidnight() / 1000;
             armClock(*clock);
-            clock->tick(int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
+            clock->tick();
         }
     }
     if (t > m_now)

@@ -32,6 +32,10 @@ public:
     qint64 elapsed() const { return m_now; }
     // Runs simulated time forward by ms, delivering what falls due.
     void advance(qint64 ms);
+    // Holds the thread for ms, as a busy machine or a stopped process does:
+    // time moves on, nothing runs; what fell due meanwhile is delivered
+    // late by the next advance.
+    void hold(qint64 ms);
     // Delivers what is due up to and including the absolute elapsed time t.
     void runUntil(qint64 t);
 

@@ -79,15 +79,31 @@ TEST_F(AlbumHandlersTest, AddingMakesTheFoldersCopiesEveryFileAndListsOnlyPictur
     EXPECT_EQ(main->IkThumb1.files(), QStringList({"a.jpg", "b.png"}));
 }
 
-TEST_F(AlbumHandlersTest, ASameNameFileIsReplacedWithoutAQuestion)
+TEST_F(AlbumHandlersTest, ASameNameKeepsBothAndSaysUnderWhichName)
 {
     add({source("a.png")});
+    const QString folder = albumFolder("銀座線", "渋谷");
+    const QByteArray first = readBytes(folder + "/a.png");
     const QString other = sources.filePath("other/a.png");
     writePicture(other, QSize(10, 10), Qt::red);
     add({other});
-    EXPECT_EQ(readBytes(albumFolder("銀座線", "渋谷") + "/a.png"), readBytes(other));
-    EXPECT_EQ(main->IkThumb1.files(), QStringList({"a.png"}));
+    EXPECT_EQ(readBytes(folder + "/a.png"), first);
+    EXPECT_EQ(readBytes(folder + "/a (2).png"), readBytes(other));
+    EXPECT_EQ(main->IkThumb1.files(), QStringList({"a (2).png", "a.png"}));
     EXPECT_EQ(count("question"), 0);
+    const auto messages = harness.host->log().ofKind("message");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].fields.value("text").toString(),
+              "「a.png」と同じ名前の写真があるため、「a (2).png」として追加しました。");
+}
+
+TEST_F(AlbumHandlersTest, APictureNotAddedIsNamedWithItsReason)
+{
+    add({sources.filePath("gone.png"), source("b.png")});
+    EXPECT_EQ(main->IkThumb1.files(), QStringList({"b.png"}));
+    const auto messages = harness.host->log().ofKind("message");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].fields.value("text").toString(), "「gone.png」を読めないため、追加しませんでした。");
 }
 
 TEST_F(AlbumHandlersTest, ACancelledDialogAddsNothingAndMakesNoFolder)
@@ -212,4 +228,22 @@ TEST_F(AlbumHandlersTest, TheFolderAndTheAddressOpenWithTheShell)
     harness.moveTo("銀座線", "表参道");  // no URL1: nothing opens
     main->SpeedButton1.onClick();
     EXPECT_EQ(count("open"), 2);
+}
+
+TEST_F(AlbumHandlersTest, AnAddressFromTheDataOpensOnlyAsAWebPage)
+{
+    const QStringList hostile = {"javascript:alert(document.cookie)", "file:///etc/passwd", "smb://server/share",
+                                 "/etc/passwd", "ftp://example.org/x"};
+    for (const QString& url : hostile) {
+        SCOPED_TRACE(url.toStdString());
+        fixture.exec(QStringLiteral("UPDATE station SET URL1='%1' WHERE EKI_J='表参道'").arg(url));
+        harness.moveTo("銀座線", "表参道");
+        const int opened = count("open");
+        const int boxes = count("message");
+        main->SpeedButton1.onClick();
+        EXPECT_EQ(count("open"), opened);
+        ASSERT_EQ(count("message"), boxes + 1);
+        EXPECT_TRUE(harness.host->log().ofKind("message").constLast().fields["text"].toString().contains(url));
+    }
+    EXPECT_TRUE(harness.errors().isEmpty()) << harness.errors().join('\n').toStdString();
 }

@@ -5,10 +5,14 @@
 
 #include "album/Album.h"
 #include "album/AlbumFolder.h"
+#include "support/SmallDisk.h"
 
 #include <QDirIterator>
+
+#include <cstdio>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 using namespace album;
 
@@ -135,24 +139,126 @@ TEST_F(AlbumTest, AddingMakesTheFoldersAndListsOnlyPictures)
     EXPECT_TRUE(QFileInfo::exists(beside(kGinza, kShibuya) + "/notes.txt")) << "copied, though not listed";
 }
 
-TEST_F(AlbumTest, AddingReplacesASameNamedFileAndSkipsFailedCopies)
+TEST_F(AlbumTest, ASameNameKeepsBothPicturesAndFailedCopiesAreSkipped)
 {
-    writePicture(source("old/p.jpg"), QSize(8, 8), Qt::red);
-    writePicture(source("new/p.jpg"), QSize(16, 16), Qt::blue);
+    // Cameras repeat their names: every photo of one name is kept.
+    writePicture(source("old/DSC_0001.JPG"), QSize(8, 8), Qt::red);
+    writePicture(source("new/DSC_0001.JPG"), QSize(16, 16), Qt::blue);
+    writePicture(source("third/DSC_0001.JPG"), QSize(24, 24), Qt::green);
     writePicture(source("q.jpg"));
     QDir().mkpath(source("folder.jpg"));
     Album album = albumBeside();
     album.showStation(kGinza, kShibuya);
-    album.add({source("old/p.jpg")});
+    album.add({source("old/DSC_0001.JPG")});
+    const QString folder = beside(kGinza, kShibuya);
+    const QByteArray first = fileHash(folder + "/DSC_0001.JPG");
 
-    const AddResult result = album.add({source("missing.jpg"), source("folder.jpg"), source("new/p.jpg"), source("q.jpg")});
-    EXPECT_EQ(result.copied, 2);
+    const AddResult result = album.add({source("missing.jpg"), source("folder.jpg"), source("new/DSC_0001.JPG"),
+                                        source("q.jpg"), source("third/DSC_0001.JPG")});
+    EXPECT_EQ(result.copied, 3);
     EXPECT_EQ(result.skipped, (QStringList{source("missing.jpg"), source("folder.jpg")}));
-    EXPECT_EQ(album.fileNames(), (QStringList{"p.jpg", "q.jpg"}));
-    EXPECT_EQ(readBytes(beside(kGinza, kShibuya) + "/p.jpg"), readBytes(source("new/p.jpg")));
-    EXPECT_EQ(QImage(beside(kGinza, kShibuya) + "/p.jpg").size(), QSize(16, 16));
+    ASSERT_EQ(result.renamed.size(), 2);
+    EXPECT_EQ(result.renamed[0].name, "DSC_0001 (2).JPG");
+    EXPECT_EQ(result.renamed[1].name, "DSC_0001 (3).JPG");
+    EXPECT_EQ(album.fileNames(), (QStringList{"DSC_0001 (2).JPG", "DSC_0001 (3).JPG", "DSC_0001.JPG", "q.jpg"}));
+    EXPECT_EQ(fileHash(folder + "/DSC_0001.JPG"), first);
+    EXPECT_EQ(fileHash(folder + "/DSC_0001 (2).JPG"), fileHash(source("new/DSC_0001.JPG")));
+    EXPECT_EQ(fileHash(folder + "/DSC_0001 (3).JPG"), fileHash(source("third/DSC_0001.JPG")));
     // No half-made copies lie about.
-    EXPECT_EQ(QDir(beside(kGinza, kShibuya)).entryList(QDir::Files | QDir::Hidden), (QStringList{"p.jpg", "q.jpg"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+TEST(FreeNames, TheNumberGoesBeforeTheLastSuffix)
+{
+    const struct {
+        const char* name;
+        int n;
+        const char* expected;
+    } cases[] = {
+        {"photo.jpg", 1, "photo.jpg"},     {"photo.jpg", 2, "photo (2).jpg"}, {"a.b.png", 3, "a.b (3).png"},
+        {"README", 2, "README (2)"},       {".hidden", 2, ".hidden (2)"},     {"駅.JPG", 10, "駅 (10).JPG"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(freeNameCandidate(QString::fromUtf8(c.name), c.n), QString::fromUtf8(c.expected)) << c.name;
+}
+
+TEST_F(AlbumTest, ALinkInTheAlbumIsNeverWrittenThrough)
+{
+    // Links of the album's names: to a file outside, to nothing, to a folder.
+    writePicture(source("p.jpg"), QSize(16, 16), Qt::blue);
+    writePicture(source("q.jpg"));
+    writePicture(source("r.jpg"));
+    const QString outside = home.path() + "/outside.jpg";
+    writeBytes(outside, "the user's other file");
+    const QByteArray outsideBefore = fileHash(outside);
+    const QString folder = beside(kGinza, kShibuya);
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::link(outside, folder + "/p.jpg"));
+    ASSERT_TRUE(QFile::link(home.path() + "/nowhere/q.jpg", folder + "/q.jpg"));
+    ASSERT_TRUE(QFile::link(home.path(), folder + "/r.jpg"));
+
+    Album album = albumBeside();
+    album.showStation(kGinza, kShibuya);
+    const AddResult result = album.add({source("p.jpg"), source("q.jpg"), source("r.jpg")});
+    EXPECT_EQ(result.copied, 3);
+    EXPECT_EQ(fileHash(outside), outsideBefore);
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/nowhere"));
+    for (const char* name : {"p.jpg", "q.jpg", "r.jpg"})
+        EXPECT_TRUE(QFileInfo(folder + "/" + name).isSymLink()) << name;
+    for (const char* name : {"p", "q", "r"}) {
+        const QString copy = folder + "/" + name + " (2).jpg";
+        EXPECT_FALSE(QFileInfo(copy).isSymLink());
+        EXPECT_EQ(fileHash(copy), fileHash(source(QString(name) + ".jpg"))) << name;
+    }
+}
+
+TEST_F(AlbumTest, AFullDiskAddsNothingAndKeepsEveryPicture)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    writePicture(source("old/p.jpg"), QSize(8, 8), Qt::red);
+    writePicture(source("new/p.jpg"), QSize(16, 16), Qt::blue);  // far below Qt's write buffer
+    writePicture(source("q.jpg"));
+    Album album(AlbumPlace(disk.path(), home.dataHome() + "/app", true));
+    album.showStation(kGinza, kShibuya);
+    ASSERT_EQ(album.add({source("old/p.jpg")}).copied, 1);
+    disk.fill();
+    const auto before = folderHashes(disk.path());
+
+    const AddResult full = album.add({source("new/p.jpg"), source("q.jpg")});
+    EXPECT_EQ(full.copied, 0);
+    ASSERT_EQ(full.failures.size(), 2);
+    EXPECT_EQ(full.failures[0].failure, CopyFailure::NotWritten);
+    EXPECT_FALSE(full.failures[0].why.isEmpty());
+    EXPECT_EQ(folderHashes(disk.path()), before) << "every file as it was, no partial copy";
+    EXPECT_EQ(album.fileNames(), QStringList{"p.jpg"});
+
+    disk.free();
+    EXPECT_EQ(album.add({source("new/p.jpg"), source("q.jpg")}).copied, 2);
+    EXPECT_EQ(album.fileNames(), (QStringList{"p (2).jpg", "p.jpg", "q.jpg"}));
+    EXPECT_EQ(fileHash(album.folder() + "/p.jpg"), fileHash(source("old/p.jpg")));
+}
+
+TEST_F(AlbumTest, ANameThatIsNotTextIsRefusedNotSwappedForAnother)
+{
+    // The file system's bytes "caf\xe9.jpg" reach Qt as "caf\uFFFD.jpg",
+    // which is also the name of another file.
+    const QByteArray latin1 = QFile::encodeName(sources.path()) + "/caf\xe9.jpg";
+    writeBytes(QFile::decodeName(QFile::encodeName(sources.path()) + "/caf\xef\xbf\xbd.jpg"), "a different file");
+    {
+        FILE* f = std::fopen(latin1.constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("the photo", f);
+        std::fclose(f);
+    }
+    Album album = albumBeside();
+    album.showStation(kGinza, kShibuya);
+    const AddResult result = album.add({QFile::decodeName(latin1)});
+    EXPECT_EQ(result.copied, 0);
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_EQ(result.failures[0].failure, CopyFailure::NameNotText);
+    EXPECT_TRUE(album.fileNames().isEmpty());
 }
 
 TEST_F(AlbumTest, AddingAnAlbumsOwnPictureKeepsIt)
@@ -338,4 +444,29 @@ TEST_F(AlbumTest, AnInstalledDataFolderKeepsNoAlbumsEvenWhenItCanBeWritten)
     ASSERT_TRUE(QDir().mkpath(installed));
     EXPECT_EQ(AlbumPlace::forProgramFolder(installed).userRoot(),
               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Picture");
+}
+
+TEST_F(AlbumTest, ATrashedNameWithANewlineGetsAWholeNote)
+{
+    // The trash's note says where the file came from, escaped: a newline
+    // or a percent sign in the name must not break it or change it.
+    const QString folder = beside(kGinza, kShibuya);
+    const QString name = QStringLiteral("line\nbreak 100%.jpg");
+    writePicture(folder + "/" + name);
+    writePicture(folder + "/keep.jpg");
+    const QByteArray kept = fileHash(folder + "/keep.jpg");
+    Album album = albumBeside();
+    album.showStation(kGinza, kShibuya);
+    ASSERT_TRUE(album.select(name));
+    EXPECT_EQ(album.trashSelected(), TrashResult::Trashed);
+    EXPECT_EQ(album.fileNames(), QStringList{"keep.jpg"});
+    EXPECT_EQ(fileHash(folder + "/keep.jpg"), kept);
+    EXPECT_TRUE(QFileInfo::exists(home.dataHome() + "/Trash/files/" + name));
+    const QByteArray note = readBytes(home.dataHome() + "/Trash/info/" + name + ".trashinfo");
+    const QList<QByteArray> lines = note.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << note.toStdString();
+    EXPECT_EQ(lines[0], "[Trash Info]");
+    EXPECT_EQ(QUrl::fromPercentEncoding(lines[1].mid(5)), QFileInfo(folder + "/" + name).absoluteFilePath());
+    EXPECT_TRUE(lines[1].endsWith("line%0Abreak%20100%25.jpg")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("DeletionDate="));
 }

@@ -2,6 +2,9 @@
 // cut short, locked, read-only, without one of its tables or columns.
 
 #include "BadInput.h"
+#include "support/ProgramHarness.h"
+
+#include <cstdio>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -169,5 +172,38 @@ TEST(BadDatabase, AMissingColumnShowsItsNameOnceAndLosesNothing)
         else
             EXPECT_FALSE(o.boxes.isEmpty());
         EXPECT_EQ(o.settings, settingsAtG1());
+    }
+}
+
+// The file cut to nothing under the running program, then put back: in
+// place (the same file written again) or as a new file renamed over it.
+TEST(BadDatabase, ADatabaseReplacedUnderTheProgramIsOpenedAnewByTheNextMove)
+{
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "restored by a rename" : "restored in place");
+        StationFixture fixture;
+        buildNetwork(fixture);
+        ProgramHarness harness(fixture);
+        TMainForm1& m = harness.start("L", "B", QTime(10, 4, 50));
+        const QString path = fixture.path("network.db");
+        const QByteArray whole = readFile(path);
+        ASSERT_TRUE(QFile(path).resize(0));
+        harness.moveTo("G", "G1");
+        ASSERT_FALSE(harness.errors().isEmpty()) << "a move on an empty file says so";
+        EXPECT_TRUE(harness.errors().constLast().contains("no such table")) << harness.errors().constLast().toStdString();
+        const qsizetype boxes = harness.errors().size();
+
+        if (renamed) {
+            writeFile(path + ".new", whole);
+            ASSERT_EQ(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
+        } else {
+            writeFile(path, whole);
+        }
+        harness.moveTo("G", "G1");
+        EXPECT_EQ(harness.errors().size(), boxes) << harness.errors().join('\n').toStdString();
+        EXPECT_EQ(m.Info00_01.caption(), "G1");
+        EXPECT_EQ(m.Info06_3.caption(), "10:24 北町");
+        harness.advance(70000);
+        EXPECT_EQ(harness.errors().size(), boxes);
     }
 }

@@ -102,3 +102,39 @@ TEST(SchedulerZone, TokyoTimeReadsAFixedInstantNineHoursOnAndTheLocalClockAsItIs
     scheduler.shiftTo(QDateTime(QDate(2026, 11, 3), QTime(8, 0), scheduler.timeZone()));
     EXPECT_EQ(scheduler.now().toUTC(), QDateTime(QDate(2026, 11, 2), QTime(23, 0), QTimeZone::utc()));
 }
+
+TEST_F(SchedulerTest, AHeldClockDeliversEverySecondItMissedInOrder)
+{
+    ClockControl clock(controls, QStringLiteral("Clock1"), scheduler, dispatch);
+    int gaps = 0;
+    clock.onClockTime = [&](int h, int m, int s) { trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s)); };
+    clock.onClockGap = [&] { ++gaps; };
+    // 08:14:55.500: the thread is held for 2.2 s across nothing, then 3.5 s across second 0.
+    scheduler.advance(1000);
+    scheduler.hold(2200);
+    scheduler.advance(100);
+    scheduler.hold(3500);
+    scheduler.advance(1000);
+    EXPECT_EQ(trace, (QStringList{"500@8:14:56", "3200@8:14:57", "3200@8:14:58", "6800@8:14:59", "6800@8:15:0",
+                                  "6800@8:15:1", "6800@8:15:2", "7500@8:15:3"}));
+    EXPECT_EQ(gaps, 0);
+    EXPECT_EQ(clock.second(), 3);
+}
+
+TEST_F(SchedulerTest, AGapLongerThanTheCatchUpIsOneGapNotABurst)
+{
+    ClockControl clock(controls, QStringLiteral("Clock1"), scheduler, dispatch);
+    int gaps = 0;
+    clock.onClockTime = [&](int h, int m, int s) { trace.append(QStringLiteral("%1:%2:%3").arg(h).arg(m).arg(s)); };
+    clock.onClockGap = [&] { ++gaps; };
+    // A suspend of an hour: one gap, then the clock runs on from where it stands.
+    scheduler.hold(3600 * 1000);
+    scheduler.advance(1000);
+    EXPECT_EQ(gaps, 1);
+    EXPECT_EQ(trace, (QStringList{"9:14:56"}));
+    // A moved time is no gap at all.
+    scheduler.shiftTo(scheduler.now().addDays(2));
+    scheduler.advance(1000);
+    EXPECT_EQ(gaps, 1);
+    EXPECT_EQ(trace.size(), 2);
+}

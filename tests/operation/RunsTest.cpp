@@ -122,14 +122,40 @@ TEST_F(OperationTest, TrainsOverlappingOnOneSlotEachHalt)
     EXPECT_FALSE(m.Train02t.enabled());
 }
 
-TEST_F(OperationTest, ASkippedSecondZeroSkipsTheWholeMinute)
+TEST_F(OperationTest, AThreadHeldAcrossSecondZeroStillRunsThatMinute)
+{
+    // The GUI thread is held for 2.2 s over 10:05:00 (a stopped process, a
+    // busy machine): that minute's boards and trains come when it wakes.
+    TMainForm1& m = start(QTime(10, 4, 59));
+    program.advance(500);
+    program.host->virtualTime().hold(2200);
+    program.advance(100);
+    EXPECT_EQ(m.Info05_2.caption(), "10:05");
+    EXPECT_TRUE(m.Train02t.enabled());
+    EXPECT_TRUE(program.errors().isEmpty());
+}
+
+TEST_F(OperationTest, AGapOfAnHourLoadsTheStationAgainInsteadOfCatchingUp)
 {
     TMainForm1& m = start(QTime(10, 4, 30));
-    program.host->dispatch().deliver([&] { m.Clock1ClockTime(10, 4, 59); });
-    program.host->dispatch().deliver([&] { m.Clock1ClockTime(10, 5, 1); });
-    EXPECT_EQ(m.Info05_2.caption(), "10:04");
-    EXPECT_FALSE(m.Train02t.enabled());
-    EXPECT_EQ(m.Info06_3.tag(), 0);
+    program.host->virtualTime().hold(3600 * 1000);
+    program.advance(100);
+    EXPECT_EQ(m.Info05_2.caption(), "11:04");
+    EXPECT_TRUE(program.errors().isEmpty());
+}
+
+TEST_F(OperationTest, ATrainPictureNameNeverLeavesTheTrainFolder)
+{
+    build();
+    // A picture lies where the name leads, outside Train/: it is not read.
+    fixture.exec("UPDATE Train SET IMAGE='../t'");
+    ASSERT_TRUE(QFile::copy(fixture.path("Train/t.dat"), fixture.path("t.dat")));
+    TMainForm1& m = program.start("L", "B", QTime(10, 4, 58));
+    runUntil(QTime(10, 5, 0, 1));
+    ASSERT_FALSE(program.errors().isEmpty());
+    for (const QString& error : program.errors())
+        EXPECT_TRUE(error.contains("The picture name leaves the folder")) << error.toStdString();
+    EXPECT_TRUE(m.Train02.picture().isNull());
 }
 
 TEST_F(OperationTest, EveryMatchingLineOfTheScanIsApplied)

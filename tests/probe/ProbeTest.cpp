@@ -15,7 +15,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
@@ -23,9 +25,11 @@
 
 namespace {
 
-QJsonObject runProbe(const QStringList& arguments, int* exitCode = nullptr)
+QJsonObject runProbe(const QStringList& arguments, int* exitCode = nullptr,
+                     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess probe;
+    probe.setProcessEnvironment(environment);
     probe.start(probePath(), arguments);
     EXPECT_TRUE(probe.waitForFinished(60000));
     if (exitCode)
@@ -398,4 +402,53 @@ TEST(Probe, ASpeechEngineThatCannotStartOnlyLeavesItsVoicesOut)
     ASSERT_EQ(state["station"].toString(), "B");
     for (const QJsonValue& item : state["controls"].toObject()["VoiceForm1.ComboBox1"].toObject()["items"].toArray())
         EXPECT_FALSE(item.toString().startsWith("eSpeak")) << item.toString().toStdString();
+}
+
+// The album's menu and a click through the probe: a second photo of one
+// name is kept beside the first, a link in the album is never written
+// through, a deleted picture goes to the trash, a hostile address opens nothing.
+TEST(Probe, AlbumAddDeleteAndClicksShowTheirEffects)
+{
+    StationFixture fixture;
+    fixture.addStation(stationRow("L", "A", {{"URL1", "file:///etc/passwd"}}));
+    fixture.write();
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    auto put = [](const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put(home.filePath("one/p.jpg"), "first photo");
+    put(home.filePath("two/p.jpg"), "second photo");
+    put(home.filePath("outside.jpg"), "not the album's");
+    const QString album = fixture.folder() + "/Picture/L/A";
+    QDir().mkpath(album);
+    ASSERT_TRUE(QFile::link(home.filePath("outside.jpg"), album + "/q.jpg"));
+    put(home.filePath("three/q.jpg"), "third photo");
+
+    const QJsonObject state =
+        runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00",
+                  "--album-add", home.filePath("one/p.jpg"), home.filePath("two/p.jpg"), home.filePath("three/q.jpg"),
+                  "--album-delete", "p.jpg", "--click", "SpeedButton1"},
+                 nullptr, env);
+    EXPECT_EQ(state["album"].toObject()["files"].toArray(), QJsonArray({"p (2).jpg", "q (2).jpg", "q.jpg"}));
+    QFile outside(home.filePath("outside.jpg"));
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), "not the album's");
+    QStringList kinds;
+    QString refused;
+    for (const QJsonValue& e : state["events"].toArray()) {
+        const QJsonObject event = e.toObject();
+        kinds << event["kind"].toString();
+        if (event["kind"].toString() == "message" && event["text"].toString().contains("/etc/passwd"))
+            refused = event["text"].toString();
+    }
+    EXPECT_FALSE(kinds.contains("open"));
+    EXPECT_EQ(kinds.count("question"), 1);
+    EXPECT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(QFile::exists(home.path() + "/data/Trash/files/p.jpg"));
 }
