@@ -800,8 +800,9 @@ def trips(net, day, fields):
     """Every scheduled train's run on each line's rows: (line, train number,
     kind, destination, [(row, arrival minute, departure minute)]). The minutes
     are those of the platforms: a stopping train is sent in the minute before
-    its shown departure (earlier when its real stop is longer), a train ending
-    its run the minute after its neighbour's departure, and has no departure."""
+    its shown departure (a longer real stop too: the platform shows it so), a
+    train ending its run the minute after its neighbour's departure, and has
+    no departure."""
     by_row, by_name = shown_departures(net, fields)
     out = []
     for line in net.lines.values():
@@ -835,7 +836,7 @@ def trips(net, day, fields):
                     real = dep if dep is not None else arr
                     shown = nearest_shown(by_row.get((r.key, train["train_id"]))
                                           or by_name.get((r.eki_j, train["train_id"])), real)
-                    a = shown - 1 if arr is None else min(arr, shown - 1)
+                    a = shown - 1
                 else:
                     shown = None
                     adjacent = k > 0 and abs(stops[k - 1][0] - row) == 1
