@@ -16,7 +16,10 @@ MapStrokes MapStrokes::parse(const QString& tsvText)
         bool ok[4] = {};
         const QPointF a(r[u"X1"].toDouble(&ok[0]), r[u"Y1"].toDouble(&ok[1]));
         const QPointF b(r[u"X2"].toDouble(&ok[2]), r[u"Y2"].toDouble(&ok[3]));
-        Line& line = strokes.m_lines[r[u"ROSEN_J"]];
+        auto [index, added] = strokes.m_lineIndex.try_emplace(r[u"ROSEN_J"], int(strokes.m_lines.size()));
+        if (added)
+            strokes.m_lines.emplace_back();
+        Line& line = strokes.m_lines[index->second];
         // Each row follows the one before: the first names both ends.
         const bool inOrder = line.rows.empty()
             || (line.rows.count(r[u"FROM"]) && line.rows.at(r[u"FROM"]) == int(line.stretches.size()));
@@ -33,23 +36,35 @@ MapStrokes MapStrokes::parse(const QString& tsvText)
     return strokes;
 }
 
+int MapStrokes::lineIndex(const QString& line) const
+{
+    const auto l = m_lineIndex.find(line);
+    return l == m_lineIndex.end() ? -1 : l->second;
+}
+
 int MapStrokes::rowOf(const QString& line, const QString& station) const
 {
-    const auto l = m_lines.find(line);
-    if (l == m_lines.end())
+    const int l = lineIndex(line);
+    if (l < 0)
         return -1;
-    const auto r = l->second.rows.find(station);
-    return r == l->second.rows.end() ? -1 : r->second;
+    const auto r = m_lines[l].rows.find(station);
+    return r == m_lines[l].rows.end() ? -1 : r->second;
 }
 
 std::vector<QPointF> MapStrokes::path(const QString& line, int from, int to) const
 {
     std::vector<QPointF> points;
-    const auto l = m_lines.find(line);
-    const int count = l == m_lines.end() ? 0 : int(l->second.stretches.size());
+    path(lineIndex(line), from, to, points);
+    return points;
+}
+
+void MapStrokes::path(int line, int from, int to, std::vector<QPointF>& points) const
+{
+    points.clear();
+    const int count = line < 0 || line >= int(m_lines.size()) ? 0 : int(m_lines[line].stretches.size());
     if (from < 0 || to < 0 || from > count || to > count || from == to)
-        return points;
-    const auto& s = l->second.stretches;
+        return;
+    const auto& s = m_lines[line].stretches;
     if (from < to) {
         for (int i = from; i < to; ++i) {
             points.push_back(s[i].a);
@@ -61,5 +76,4 @@ std::vector<QPointF> MapStrokes::path(const QString& line, int from, int to) con
             points.push_back(s[i].a);
         }
     }
-    return points;
 }

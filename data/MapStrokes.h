@@ -22,6 +22,10 @@ public:
     // way): the stretches between them joined end to end. Empty when the
     // line has no such rows.
     std::vector<QPointF> path(const QString& line, int from, int to) const;
+    // The same by the line's index (lineIndex), without looking its name up:
+    // for callers that place hundreds of trains many times a second.
+    int lineIndex(const QString& line) const;
+    void path(int line, int from, int to, std::vector<QPointF>& points) const;
 
 private:
     struct Stretch {
@@ -32,6 +36,7 @@ private:
         std::map<QString, int> rows;
         std::vector<Stretch> stretches;  // stretches[i]: row i to row i + 1
     };
-    std::map<QString, Line> m_lines;
+    std::map<QString, int> m_lineIndex;
+    std::vector<Line> m_lines;
     QString m_error;
 };

@@ -46,6 +46,7 @@ TrainPositions::TrainPositions(std::vector<Trip> trips, MapStrokes strokes)
             rows.push_back(m_strokes.rowOf(t.line, c.station));
         if (t.calls.size() < 2 || std::count(rows.begin(), rows.end(), -1))
             continue;
+        m_lineOf.push_back(m_strokes.lineIndex(t.line));
         m_trips.push_back(std::move(t));
         m_rows.push_back(std::move(rows));
     }
@@ -86,10 +87,9 @@ void TrainPositions::place(int trip, double second, TrainOnMap& out) const
         // At the station: on the end of the stroke it takes next, or came by.
         out.standing = true;
         out.from = out.to = call.station;
-        if (k + 1 < int(t.calls.size()))
-            along(m_strokes.path(t.line, rows[k], rows[k + 1]), 0.0, out.at, out.heading);
-        else
-            along(m_strokes.path(t.line, rows[k - 1], rows[k]), 1.0, out.at, out.heading);
+        const bool last = k + 1 == int(t.calls.size());
+        m_strokes.path(m_lineOf[trip], last ? rows[k - 1] : rows[k], last ? rows[k] : rows[k + 1], m_path);
+        along(m_path, last ? 1.0 : 0.0, out.at, out.heading);
         return;
     }
     const TripCall& last = t.calls[k - 1];
@@ -98,5 +98,6 @@ void TrainPositions::place(int trip, double second, TrainOnMap& out) const
     out.to = call.station;
     const double span = call.arrival - last.departure;
     const double fraction = span > 0 ? (second - last.departure) / span : 1.0;
-    along(m_strokes.path(t.line, rows[k - 1], rows[k]), fraction, out.at, out.heading);
+    m_strokes.path(m_lineOf[trip], rows[k - 1], rows[k], m_path);
+    along(m_path, fraction, out.at, out.heading);
 }

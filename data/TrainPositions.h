@@ -39,5 +39,7 @@ private:
 
     std::vector<Trip> m_trips;
     std::vector<std::vector<int>> m_rows;  // per trip, the stroke row of each call
+    std::vector<int> m_lineOf;             // per trip, its line among the strokes'
+    mutable std::vector<QPointF> m_path;   // reused by place()
     MapStrokes m_strokes;
 };

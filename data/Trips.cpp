@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -28,12 +29,18 @@ std::vector<Trip> readTrips(const QSqlDatabase& db)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     std::unordered_map<qint64, std::size_t> byId;
+    // The same few hundred names over and over: one copy of each.
+    QHash<QString, QString> names;
+    auto shared = [&names](const QString& s) {
+        const auto it = names.constFind(s);
+        return it != names.constEnd() ? *it : *names.insert(s, s);
+    };
     if (!q.exec(QStringLiteral("SELECT ID, ROSEN_J, TRAIN, KIND, DEST FROM Trip ORDER BY ID")))
         throw DatabaseError(QStringLiteral("The trips cannot be read: ") + q.lastError().text());
     while (q.next()) {
         byId[q.value(0).toLongLong()] = trips.size();
-        trips.push_back({q.value(1).toString(), q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
-                         {}});
+        trips.push_back({shared(q.value(1).toString()), q.value(2).toString(), shared(q.value(3).toString()),
+                         shared(q.value(4).toString()), {}});
     }
     if (!q.exec(QStringLiteral("SELECT TRIP, EKI_J, ARR, DEP FROM TripCall ORDER BY TRIP, SEQ")))
         throw DatabaseError(QStringLiteral("The trips cannot be read: ") + q.lastError().text());
@@ -43,8 +50,10 @@ std::vector<Trip> readTrips(const QSqlDatabase& db)
             continue;
         const int arr = q.value(2).toInt();
         const int dep = q.value(3).isNull() ? -1 : q.value(3).toInt();
-        trips[it->second].calls.push_back({q.value(1).toString(), arrivalSecond(arr), departureSecond(arr, dep)});
+        trips[it->second].calls.push_back({shared(q.value(1).toString()), arrivalSecond(arr), departureSecond(arr, dep)});
     }
+    for (Trip& t : trips)
+        t.calls.shrink_to_fit();
     // A trip needs somewhere to go.
     std::erase_if(trips, [](const Trip& t) { return t.calls.size() < 2; });
     return trips;

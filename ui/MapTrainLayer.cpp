@@ -4,12 +4,13 @@
 #include "data/LineColours.h"
 #include "forms/MapForm1.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace {
 constexpr double kDot = 4.2;
 constexpr double kNose = 8.0;
 constexpr int kReach = 9;  // the square around a train its drawing stays in
+constexpr int kDirections = 32;
 
 QColor colourOf(const QString& line)
 {
@@ -40,48 +42,59 @@ MapTrainLayer::MapTrainLayer(TMapForm1& form, EventDispatch& dispatch, QWidget* 
     setGeometry(picture->rect());
 }
 
-QRegion MapTrainLayer::trainArea() const
-{
-    QRegion area;
-    for (const TrainOnMap& t : m_form.shownTrains())
-        area += QRect(int(t.at.x()) - kReach, int(t.at.y()) - kReach, 2 * kReach + 1, 2 * kReach + 1);
-    return area;
-}
-
 void MapTrainLayer::trainsMoved()
 {
-    QElapsedTimer held;
-    held.start();
-    const QRegion now = trainArea();
-    update(m_drawn + now);
-    m_drawn = now;
-    m_lastUpdateMs = held.nsecsElapsed() / 1e6;
+    // The part of the map in view, once: a region of hundreds of small
+    // squares costs more to build and to paint than the view itself.
+    update(visibleRegion().boundingRect());
+}
+
+const QImage& MapTrainLayer::sprite(const QColor& colour, QPointF heading)
+{
+    // One picture per colour and heading (in steps of 360/32 degrees), drawn
+    // once: hundreds of antialiased shapes ten times a second would not do.
+    const int direction = heading.isNull()
+        ? kDirections
+        : (int(std::lround(std::atan2(heading.y(), heading.x()) / (2 * M_PI) * kDirections)) + kDirections) % kDirections;
+    const quint64 key = (quint64(colour.rgb()) << 8) | quint64(direction);
+    auto it = m_sprites.find(key);
+    if (it != m_sprites.end())
+        return *it;
+    QImage image(2 * kReach + 1, 2 * kReach + 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(kReach + 0.5, kReach + 0.5);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(colour);
+    if (direction == kDirections) {
+        p.drawEllipse(centre, kDot, kDot);
+    } else {
+        const double a = direction * 2 * M_PI / kDirections;
+        const QPointF h(std::cos(a), std::sin(a));
+        const QPointF side(-h.y(), h.x());
+        QPainterPath shape;
+        shape.moveTo(centre + h * kNose);
+        shape.lineTo(centre + side * kDot - h * kDot * 0.6);
+        shape.lineTo(centre - h * kDot);
+        shape.lineTo(centre - side * kDot - h * kDot * 0.6);
+        shape.closeSubpath();
+        p.drawPath(shape);
+    }
+    p.end();
+    return *m_sprites.insert(key, image);
 }
 
 void MapTrainLayer::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRect dirty = event->rect();
     const auto& trips = m_form.positions().trips();
     for (const TrainOnMap& t : m_form.shownTrains()) {
-        if (!dirty.intersects(QRect(int(t.at.x()) - kReach, int(t.at.y()) - kReach, 2 * kReach + 1, 2 * kReach + 1)))
+        const QPoint corner(int(std::lround(t.at.x())) - kReach, int(std::lround(t.at.y())) - kReach);
+        if (!dirty.intersects(QRect(corner, QSize(2 * kReach + 1, 2 * kReach + 1))))
             continue;
-        const QColor colour = colourOf(trips[t.trip].line);
-        const QPointF h = t.heading;
-        const QPointF side(-h.y(), h.x());
-        QPainterPath shape;
-        shape.moveTo(t.at + h * kNose);
-        shape.lineTo(t.at + side * kDot - h * kDot * 0.6);
-        shape.lineTo(t.at - h * kDot);
-        shape.lineTo(t.at - side * kDot - h * kDot * 0.6);
-        shape.closeSubpath();
-        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(colour);
-        if (h.isNull())
-            p.drawEllipse(t.at, kDot, kDot);
-        else
-            p.drawPath(shape);
+        p.drawImage(corner, sprite(colourOf(trips[t.trip].line), t.heading));
     }
 }
 

@@ -3,7 +3,8 @@
 // under the station markers, that draws TMapForm1's trains where the core
 // placed them, shows a train's hint on hover and forwards a click on one.
 
-#include <QRegion>
+#include <QHash>
+#include <QImage>
 #include <QWidget>
 
 class EventDispatch;
@@ -13,10 +14,8 @@ class MapTrainLayer : public QWidget {
 public:
     MapTrainLayer(TMapForm1& form, EventDispatch& dispatch, QWidget* picture);
 
-    // The core moved the trains: repaint where they were and where they are.
+    // The core moved the trains: the part of the map in view is drawn again.
     void trainsMoved();
-    // How long the last update held the GUI thread (the bench reads it), ms.
-    double lastUpdateMs() const { return m_lastUpdateMs; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,10 +23,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QRegion trainArea() const;
+    const QImage& sprite(const QColor& colour, QPointF heading);
 
     TMapForm1& m_form;
     EventDispatch& m_dispatch;
-    QRegion m_drawn;  // where the trains were drawn last
-    double m_lastUpdateMs = 0;
+    QHash<quint64, QImage> m_sprites;  // the trains' pictures by colour and heading
 };

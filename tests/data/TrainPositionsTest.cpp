@@ -160,3 +160,16 @@ TEST(MapStrokes, JoinsTheStretchesBetweenTwoRowsEitherWay)
     EXPECT_FALSE(broken.error().isEmpty());
     EXPECT_EQ(broken.rowOf("L", "E"), -1);
 }
+
+TEST(Trips, ADatabaseWithoutTheTripTablesHoldsNoTrips)
+{
+    StationFixture fixture;
+    fixture.write();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("no-trips"));
+    db.setDatabaseName(fixture.path("network.db"));
+    ASSERT_TRUE(db.open());
+    EXPECT_TRUE(readTrips(db).empty());
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("no-trips"));
+}
