@@ -8,7 +8,11 @@
 // the GUI thread and the time from Speak to the start of its play, for new
 // and for cached texts. --silent runs with both off.
 //
-//   quorel-bench-train-motion [PROGRAM_FOLDER] [--silent]   (under an X display)
+//   quorel-bench-train-motion [PROGRAM_FOLDER] [--silent] [--map]   (under an X display)
+// --map moves the program's time to a Monday's 08:15 rush and shows the route
+// map with every train in service moving: its updates a second, how long
+// each holds the GUI thread, and the memory it adds, beside the same figures
+// of the platform.
 //
 // It copies the built database and gives 表参道 on the 銀座線 an arrival on
 // all four tracks in the next minute, then waits for the wall clock.
@@ -17,6 +21,8 @@
 #include "forms/VoiceForm1.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
+#include "ui/MapTrainLayer.h"
+#include "ui/MapWindow.h"
 #include "hosts/real/QtHost.h"
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/MediaDevice.h"
@@ -40,7 +46,10 @@
 #include <cstdio>
 #include <algorithm>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -281,6 +290,74 @@ void printSpread(const char* what, QVector<double> v)
 
 }  // namespace
 
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> f = statm.readAll().split(' ');
+    return f.size() > 1 ? f[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// The route map's updates while the trains move: how often, and how long
+// each holds the GUI thread (the placing on the timer's tick, the paint of
+// the train layer that follows it).
+class MapFigures : public QObject {
+public:
+    explicit MapFigures(QElapsedTimer& clock) : m_clock(clock) {}
+    void reset()
+    {
+        updates = paints = 0;
+        placeTotalMs = placeWorstMs = paintTotalMs = paintWorstMs = frameWorstMs = 0;
+        m_start = m_clock.nsecsElapsed();
+        m_end = -1;
+        m_counting = true;
+    }
+    void stop()
+    {
+        m_end = m_clock.nsecsElapsed();
+        m_counting = false;
+    }
+    double seconds() const { return ((m_end < 0 ? m_clock.nsecsElapsed() : m_end) - m_start) / 1e9; }
+    void timed(const std::function<void()>& update)
+    {
+        const qint64 t0 = m_clock.nsecsElapsed();
+        update();
+        m_lastPlaceMs = (m_clock.nsecsElapsed() - t0) / 1e6;
+        if (!m_counting)
+            return;
+        ++updates;
+        placeTotalMs += m_lastPlaceMs;
+        placeWorstMs = std::max(placeWorstMs, m_lastPlaceMs);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const qint64 t0 = m_clock.nsecsElapsed();
+        watched->event(event);  // the layer paints, timed
+        const double ms = (m_clock.nsecsElapsed() - t0) / 1e6;
+        if (m_counting) {
+            ++paints;
+            paintTotalMs += ms;
+            paintWorstMs = std::max(paintWorstMs, ms);
+            frameWorstMs = std::max(frameWorstMs, ms + m_lastPlaceMs);
+        }
+        return true;
+    }
+
+    qint64 updates = 0;
+    qint64 paints = 0;
+    double placeTotalMs = 0, placeWorstMs = 0, paintTotalMs = 0, paintWorstMs = 0, frameWorstMs = 0;
+
+private:
+    QElapsedTimer& m_clock;
+    qint64 m_start = 0;
+    qint64 m_end = -1;
+    bool m_counting = false;
+    double m_lastPlaceMs = 0;
+};
+
 int main(int argc, char** argv)
 {
     TimedApplication app(argc, argv);
@@ -288,9 +365,12 @@ int main(int argc, char** argv)
     machineBaseline();
     QString source = QCoreApplication::applicationDirPath();
     bool silent = false;
+    bool withMap = false;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--silent")
             silent = true;
+        else if (QByteArray(argv[i]) == "--map")
+            withMap = true;
         else
             source = QString::fromLocal8Bit(argv[i]);
     }
@@ -302,8 +382,10 @@ int main(int argc, char** argv)
     QFile::link(QDir(source).absoluteFilePath("Sound"), dir.filePath("Sound"));
 
     // Arrivals in the next minute that leaves time to start, departures a minute later.
-    QTime arrival = QTime::currentTime().addSecs(60);
-    if (arrival.second() > 45)
+    // With the map: the program's time moved to a Monday's rush, the trains
+    // arriving at 08:15 with every train of the network on the map.
+    QTime arrival = withMap ? QTime(8, 15) : QTime::currentTime().addSecs(60);
+    if (!withMap && arrival.second() > 45)
         arrival = arrival.addSecs(60);
     const QTime departure = arrival.addSecs(60);
     bench::giveFourTrains(dir.filePath("network.db"), departure);
@@ -330,10 +412,35 @@ int main(int argc, char** argv)
         (cached ? timing.speechTimes.cachedMs : timing.speechTimes.newMs).push_back((clock.nsecsElapsed() - at) / 1e6);
         timing.speechTimes.played.insert(text);
     };
+    const long rssBefore = residentKiB();
     Program program(timing, dir.path());
+    if (withMap) {
+        program.MainForm1->followsCalendar = true;
+        program.MainForm1->requestedStartDate = QDate(2026, 11, 9);
+        program.MainForm1->requestedStartTime = arrival.addSecs(-40);
+    }
     MainWindow window(program);
     host.setMainWindow(&window);
     window.show();
+    // The map's updates: the core's placing and the layer's repaint request
+    // on the timer's tick, and the layer's paint, each on the GUI thread.
+    std::unique_ptr<MapWindow> map;
+    MapFigures mapFigures(clock);
+    long rssWithoutMap = 0;
+    if (withMap) {
+        // The map window as the program always has it, first without its
+        // trains: what they add is what the figure is about.
+        TMapForm1& form = *program.MapForm1;
+        form.trainsShown = false;
+        map = std::make_unique<MapWindow>(form, host.dispatch(), &window);
+        map->show();
+        QApplication::processEvents();
+        rssWithoutMap = residentKiB();
+        form.TrainsCheckClick(true);
+        auto update = form.TrainsTimer.onTimer;
+        form.TrainsTimer.onTimer = [&mapFigures, update] { mapFigures.timed(update); };
+        map->trainLayer()->installEventFilter(&mapFigures);
+    }
 
     Watch watch(*program.MainForm1, clock);
     double cpuStart = 0;
@@ -342,6 +449,7 @@ int main(int argc, char** argv)
     // the program sleeping to deadlines (synthesis and sound run meanwhile).
     bench::BareSampler bare;
     watch.onFirstDispatch = [&] {
+        mapFigures.reset();
         bare.record(true);
         host.realScheduler().resetLateness();
         app.worstPaintMs = app.totalPaintMs = 0;
@@ -355,6 +463,7 @@ int main(int argc, char** argv)
         bare.record(false);
         cpuUsed = cpuSeconds() - cpuStart;
         wallUsed = clock.nsecsElapsed() - wallStart;
+        mapFigures.stop();
         QTimer::singleShot(0, &app, &QApplication::quit);
     };
     program.MainForm1->controls.setObserver(&watch);
@@ -409,5 +518,18 @@ int main(int argc, char** argv)
     }
     std::printf("CPU while the trains moved: %.2f %% of one core (%.1f s CPU over %.1f s)\n",
                 100 * cpuUsed / (wallUsed / 1e9), cpuUsed, wallUsed / 1e9);
+    if (withMap) {
+        std::printf("map: %zu trains at the end; %lld updates in %.1f s: %.1f a second\n",
+                    program.MapForm1->shownTrains().size(), qlonglong(mapFigures.updates), mapFigures.seconds(),
+                    mapFigures.updates / std::max(0.001, mapFigures.seconds()));
+        std::printf("map update on the GUI thread: placing mean %.3f ms, worst %.3f ms; painting the trains %lld times, "
+                    "mean %.3f ms, worst %.3f ms; worst update (placing + its paint) %.3f ms\n",
+                    mapFigures.updates ? mapFigures.placeTotalMs / mapFigures.updates : 0.0, mapFigures.placeWorstMs,
+                    qlonglong(mapFigures.paints), mapFigures.paints ? mapFigures.paintTotalMs / mapFigures.paints : 0.0,
+                    mapFigures.paintWorstMs, mapFigures.frameWorstMs);
+        std::printf("memory: %ld KiB resident before the program, %ld KiB with the map before its trains, %ld KiB at the end "
+                    "(the map's trains with their trips: %+ld KiB)\n",
+                    rssBefore, rssWithoutMap, residentKiB(), residentKiB() - rssWithoutMap);
+    }
     return complete ? 0 : 1;
 }

@@ -1,10 +1,14 @@
 #include "forms/MapForm1.h"
 
+#include "core/Host.h"
 #include "data/MapMarkers.h"
 
-TMapForm1::TMapForm1(Forms& forms)
-    : m_forms(forms)
+TMapForm1::TMapForm1(Host& host, Forms& forms)
+    : TrainsTimer(controls, QStringLiteral("TrainsTimer"), host.scheduler(), host.dispatch(), kTrainsInterval, false)
+    , m_host(host)
+    , m_forms(forms)
 {
+    TrainsTimer.onTimer = [this] { TrainsTimerTimer(); };
     ScrollBox1.setBounds(0, 0, kClientWidth, kClientHeight);
     ScrollBox1.setColor(0xFFFFFF);
     Image1.setBounds(0, 0, kMapPictureWidth, kMapPictureHeight);
@@ -48,11 +52,13 @@ void TMapForm1::Show()
     visible = true;
     if (presenter)
         presenter->bringToFront(controls.windowName());
+    updateTrainsTimer();
 }
 
 void TMapForm1::FormClose()
 {
     visible = false;
+    updateTrainsTimer();
 }
 
 void TMapForm1::moved(int newLeft, int newTop, int newWidth, int newHeight)

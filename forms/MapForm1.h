@@ -6,11 +6,15 @@
 // the ui keeps them here as the user changes them and follows them back.
 
 #include "core/Control.h"
+#include "core/TimerControl.h"
+#include "data/TrainPositions.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Forms;
+class Host;
 
 // What the route map asks of the screen: a window shown and raised, a window
 // drawn at once. The ui implements it; tests record it.
@@ -19,11 +23,13 @@ public:
     virtual ~WindowPresenter() = default;
     virtual void bringToFront(const QString& window) = 0;
     virtual void repaintNow(const QString& window) = 0;
+    // The trains on the map moved (or were shown, hidden, or asked about).
+    virtual void trainsChanged() {}
 };
 
 class TMapForm1 {
 public:
-    explicit TMapForm1(Forms& forms);
+    TMapForm1(Host& host, Forms& forms);
     ~TMapForm1();
 
     ControlSet controls{QStringLiteral("MapForm1")};
@@ -73,7 +79,52 @@ public:
     // handlers SN_G01MouseDown .. SN_E38MouseDown, all alike.
     void markerMouseDown(const Control& marker);
 
+    // ---- the trains in service (navigation/MapTrains.cpp) ----
+    static inline const QString kTrainsCheckCaption = QStringLiteral("列車を表示");
+    static inline const QString kMoveButtonCaption = QStringLiteral("次の駅へ移動");
+    // The map's update of its trains, at more than ten a second: running
+    // only while the trains are shown on a window that is on screen.
+    static constexpr int kTrainsInterval = 80;
+    TimerControl TrainsTimer;
+    bool trainsShown = true;  // the check box "列車を表示"
+    bool minimised = false;   // the ui reports it
+
+    // The window came on screen; the check box changed; the window was
+    // minimised or restored.
+    void windowShown();
+    void TrainsCheckClick(bool checked);
+    void setMinimised(bool isMinimised);
+    // The trains as last updated, for the ui to draw.
+    const std::vector<TrainOnMap>& shownTrains() const { return m_shown; }
+    const TrainPositions& positions() const { return m_positions; }
+    // The trains in service at the program's time now, of the day's
+    // timetable (the database in use).
+    std::vector<TrainOnMap> trainsNow();
+    void TrainsTimerTimer();
+
+    // The hint over a train: kind, destination, next stop and its time.
+    QString trainHint(const TrainOnMap& train) const;
+    // The shown train whose marker holds a picture point, or -1.
+    int trainAt(double x, double y) const;
+    // A click on a train: its list of remaining calls ("HH:MM station")
+    // opens, with the button that moves the main window to its next station.
+    void trainMouseDown(int shownIndex);
+    std::optional<int> askedTrip;  // the trip whose list is open
+    QStringList askedCalls() const;
+    QString askedTitle() const;
+    QString askedNextStation() const;  // EKI_J, or empty once it has left its last
+    void MoveButtonClick();
+    void closeTrainList();
+
 private:
+    void updateTrainsTimer();
+    double serviceSecondNow() const;
+    void loadTrips();
+
+    Host& m_host;
     Forms& m_forms;
+    TrainPositions m_positions;
+    QString m_tripsFrom;  // the database file the trips were read from
+    std::vector<TrainOnMap> m_shown;
     std::vector<std::unique_ptr<Control>> m_markers;
 };

@@ -179,7 +179,7 @@ QString stateReport(Program* running, const EventLog& log)
 
     {
         // The route map window: where it is, whether it shows, how far it is scrolled.
-        const TMapForm1& map = *program.MapForm1;
+        TMapForm1& map = *program.MapForm1;
         json.key(QStringLiteral("windows"));
         json.beginObject();
         json.key(QStringLiteral("MainForm1"));
@@ -197,6 +197,25 @@ QString stateReport(Program* running, const EventLog& log)
         json.member(QStringLiteral("height"), map.height);
         json.member(QStringLiteral("scrollLeft"), map.scrollLeft);
         json.member(QStringLiteral("scrollTop"), map.scrollTop);
+        json.member(QStringLiteral("trainsShown"), map.trainsShown);
+        // Every train in service at the probe's time, where its marker lies
+        // on the picture (whole pixels).
+        json.key(QStringLiteral("trains"));
+        json.beginArray();
+        for (const TrainOnMap& t : map.trainsNow()) {
+            const Trip& trip = map.positions().trips()[t.trip];
+            json.beginObject();
+            json.member(QStringLiteral("line"), trip.line);
+            json.member(QStringLiteral("train"), trip.train);
+            json.member(QStringLiteral("kind"), trip.kind);
+            json.member(QStringLiteral("destination"), trip.destination);
+            json.member(QStringLiteral("from"), t.from);
+            json.member(QStringLiteral("to"), t.to);
+            json.member(QStringLiteral("x"), qRound(t.at.x()));
+            json.member(QStringLiteral("y"), qRound(t.at.y()));
+            json.endObject();
+        }
+        json.endArray();
         json.endObject();
         // The hidden voice settings window, once the speech set-up made it.
         if (const TVoiceForm1* voice = main.VoiceForm1.get()) {

@@ -10,6 +10,7 @@ other_railways.tsv, fleet.tsv, spoken_names.tsv), and writes:
   data/network/timetables/<FILE>.<day>.txt  timetable fields and terminal codes
   data/network/sounds.txt                   the distinct SOUND stems of the fleet
   data/network/readings.tsv                 the readings of the names for speech
+  data/network/trips.<day>.tsv              every train's run on each line with its calls
 
 The output is sorted and free of time stamps, so a second run over the same
 input gives the same bytes. With --network DIR it reads and writes the tables
@@ -773,6 +774,109 @@ def write_timetables(net, day, label, fields, ends, out_dir, stats):
         path.write_text(text, encoding="utf-8")
 
 
+# ----- trips -----
+
+def shown_departures(net, fields):
+    """The minutes each train leaves each row as the platforms show them, moves
+    of the one-train-per-track rule applied: {(row key, train id): [minute]},
+    and by station name for a row whose tracks another row shows. A train on
+    a loop leaves one station twice."""
+    by_row, by_name = defaultdict(set), defaultdict(set)
+    for (key, _), field in fields.items():
+        for t, _, _, train, _ in field.deps:
+            if train is not None:
+                by_row[(key, train)].add(t)
+                by_name[(key[1], train)].add(t)
+    return by_row, by_name
+
+
+def nearest_shown(minutes, real):
+    """The shown minute of a departure: of the train's minutes at the row, the
+    one nearest its real minute (a move is at most a few minutes)."""
+    return min(minutes, key=lambda t: (abs(t - real), t)) if minutes else real
+
+
+def trips(net, day, fields):
+    """Every scheduled train's run on each line's rows: (line, train number,
+    kind, destination, [(row, arrival minute, departure minute)]). The minutes
+    are those of the platforms: a stopping train is sent in the minute before
+    its shown departure (a longer real stop too: the platform shows it so), a
+    train ending its run the minute after its neighbour's departure, and has
+    no departure."""
+    by_row, by_name = shown_departures(net, fields)
+    out = []
+    for line in net.lines.values():
+        where = defaultdict(list)
+        for row in line.rows:
+            for n in row.src:
+                where[n].append(row.index)
+        for train in net.trains.values():
+            if train["day_type"] != day or train["mt3d_railway"] not in line.sources:
+                continue
+            calls = net.calls[train["train_id"]]
+            mapped = [(i, c) for i, c in enumerate(calls) if c["station_number"] in where]
+            if not mapped:
+                continue
+            rows = net.resolve_rows(mapped, where)
+            stops = []  # [row, real arrival, real departure, continues]
+            for (ci, call), row in zip(mapped, rows):
+                if stops and stops[-1][0] == row:
+                    continue
+                stops.append([row, to_minutes(call["arr"]), to_minutes(call["dep"]), ci + 1 < len(calls)])
+            if len(stops) < 2:
+                continue
+            goes_on = bool(train["through_to"]) or bool(net.linked(train, "next_train_ids"))
+            result = []
+            prev_dep = None
+            for k, (row, arr, dep, continues) in enumerate(stops):
+                r = line.rows[row]
+                last = k + 1 == len(stops)
+                leaves = not last or continues or goes_on
+                if leaves:
+                    real = dep if dep is not None else arr
+                    shown = nearest_shown(by_row.get((r.key, train["train_id"]))
+                                          or by_name.get((r.eki_j, train["train_id"])), real)
+                    a = shown - 1
+                else:
+                    shown = None
+                    adjacent = k > 0 and abs(stops[k - 1][0] - row) == 1
+                    a = prev_dep + 1 if adjacent else arr if arr is not None else prev_dep + 1
+                if k == 0:
+                    a = shown - 1
+                elif a < prev_dep:
+                    a = prev_dep
+                result.append((r, a, shown))
+                prev_dep = shown if shown is not None else a
+            out.append((line.rosen_j, train["train_number"], train["train_type_ja"] or LOCAL_KIND,
+                        net.final_destination(train), result))
+    order = {name: i for i, name in enumerate(net.lines)}
+    out.sort(key=lambda t: (order[t[0]], t[4][0][1], t[1], t[4][0][0].index))
+    return out
+
+
+def write_trips(net, name, label, fields, day):
+    def hhmm(minutes):
+        return f"{minutes // 60:02d}:{minutes % 60:02d}"
+
+    def call(row, sent_in, leaves):
+        if leaves is None:
+            return f"{row.eki_j} {hhmm(sent_in)}-"
+        if sent_in == leaves - 1:
+            return f"{row.eki_j} {hhmm(leaves)}"
+        return f"{row.eki_j} {hhmm(sent_in)}-{hhmm(leaves)}"
+    runs = trips(net, day, fields)
+    with open(net.folder / f"trips.{name}.tsv", "w", encoding="utf-8") as f:
+        f.write(f"# Every train of the {label} timetable on each line's rows, in line order; written by\n"
+                "# tools/import_network.py, do not edit. CALLS: each call's station and its minutes as the\n"
+                "# platforms show them, hours past 24 after midnight: 'HH:MM' it leaves then, sent in the\n"
+                "# minute before; 'HH:MM-HH:MM' sent in, leaves; 'HH:MM-' sent in, ends its run here.\n")
+        f.write("#ROSEN_J\tTRAIN\tKIND\tDEST\tCALLS\n")
+        for line, number, kind, dest, calls in runs:
+            text = ",".join(call(r, a, d) for r, a, d in calls)
+            f.write(f"{line}\t{number}\t{kind}\t{dest}\t{text}\n")
+    return len(runs)
+
+
 # ----- station facts -----
 
 def transfer_names(folder):
@@ -936,6 +1040,7 @@ def main():
         write_timetables(net, name, label, fields, ends, out_dir, stats)
         print(f"{name}: {len(net.rows)} rows, {stats['departures']} departures, "
               f"{stats['passes']} passes, {stats['terminals']} terminal rows")
+        print(f"  trips: {write_trips(net, name, label, fields, day)} runs")
         counts = move_counts(net, fields)
         for line in net.lines.values():
             c = counts[line.rosen_j]

@@ -2,11 +2,16 @@
 
 #include "core/EventDispatch.h"
 #include "ui/ControlView.h"
+#include "ui/MapTrainLayer.h"
 #include "ui/ScrollBarLook.h"
 #include "hosts/real/ScreenPlacement.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,6 +55,8 @@ MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWind
     picture->setGeometry(form.Image1.left(), form.Image1.top(), form.Image1.width(), form.Image1.height());
     picture->installEventFilter(this);
     m_picture = picture;
+    // The trains lie over the picture and under the markers.
+    m_trains = new MapTrainLayer(form, dispatch, picture);
     // The markers in the core's order: each later one lies above the earlier.
     for (const auto& marker : form.markers()) {
         auto* view = new ControlView(*marker, dispatch, picture);
@@ -64,7 +71,84 @@ MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWind
     };
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, report);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, report);
+
+    // The check box floats over the map's top-left corner.
+    m_trainsCheck = new QCheckBox(TMapForm1::kTrainsCheckCaption, this);
+    m_trainsCheck->setChecked(form.trainsShown);
+    m_trainsCheck->setAutoFillBackground(true);
+    m_trainsCheck->setPalette(white);
+    m_trainsCheck->setContentsMargins(4, 2, 4, 2);
+    m_trainsCheck->adjustSize();
+    m_trainsCheck->move(4, 4);
+    connect(m_trainsCheck, &QCheckBox::toggled, this,
+            [this](bool checked) { m_dispatch.deliver([this, checked] { m_form.TrainsCheckClick(checked); }); });
+    buildTrainList();
     form.presenter = this;
+}
+
+void MapWindow::buildTrainList()
+{
+    m_trainList = new QFrame(this);
+    m_trainList->setFrameShape(QFrame::Box);
+    m_trainList->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(m_trainList);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
+    auto* head = new QHBoxLayout;
+    m_trainTitle = new QLabel(m_trainList);
+    auto* close = new QPushButton(QStringLiteral("×"), m_trainList);
+    close->setFixedSize(20, 20);
+    close->setFlat(true);
+    head->addWidget(m_trainTitle, 1);
+    head->addWidget(close);
+    layout->addLayout(head);
+    m_trainCalls = new QListWidget(m_trainList);
+    m_trainCalls->setFocusPolicy(Qt::NoFocus);
+    m_trainCalls->setSelectionMode(QAbstractItemView::NoSelection);
+    layout->addWidget(m_trainCalls);
+    auto* move = new QPushButton(TMapForm1::kMoveButtonCaption, m_trainList);
+    layout->addWidget(move);
+    m_trainList->resize(230, 260);
+    m_trainList->hide();
+    connect(close, &QPushButton::clicked, this, [this] { m_dispatch.deliver([this] { m_form.closeTrainList(); }); });
+    connect(move, &QPushButton::clicked, this, [this] { m_dispatch.deliver([this] { m_form.MoveButtonClick(); }); });
+}
+
+void MapWindow::showTrainList()
+{
+    if (!m_form.askedTrip) {
+        m_trainList->hide();
+        return;
+    }
+    const QString title = m_form.askedTitle();
+    if (m_trainTitle->text() != title)
+        m_trainTitle->setText(title);
+    // Only when a call is passed: the list keeps its scroll position.
+    const QStringList calls = m_form.askedCalls();
+    if (m_trainCalls->count() != calls.size() || (m_trainCalls->count() && m_trainCalls->item(0)->text() != calls.front())) {
+        m_trainCalls->clear();
+        m_trainCalls->addItems(calls);
+    }
+    m_trainList->move(width() - m_trainList->width() - 16, 4);
+    if (!m_trainList->isVisible()) {
+        m_trainList->show();
+        m_trainList->raise();
+    }
+}
+
+void MapWindow::trainsChanged()
+{
+    m_trains->trainsMoved();
+    showTrainList();
+}
+
+void MapWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool minimised = isMinimized();
+        m_dispatch.deliver([this, minimised] { m_form.setMinimised(minimised); });
+    }
 }
 
 MapWindow::~MapWindow()
@@ -111,7 +195,7 @@ void MapWindow::showEvent(QShowEvent* event)
             m_form.scrolled(m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value());
         });
     }
-    m_form.visible = true;
+    m_form.windowShown();
 }
 
 void MapWindow::closeEvent(QCloseEvent* event)
@@ -150,7 +234,8 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             // A marker's press passed on to the picture is not a drag.
-            if (mouse->button() == Qt::LeftButton && !m_picture->childAt(mouse->position().toPoint())) {
+            QWidget* under = m_picture->childAt(mouse->position().toPoint());
+            if (mouse->button() == Qt::LeftButton && (!under || under == m_trains)) {
                 m_dragging = true;
                 m_dragFrom = mouse->globalPosition().toPoint();
                 m_scrollFrom = {m_scroll->horizontalScrollBar()->value(), m_scroll->verticalScrollBar()->value()};

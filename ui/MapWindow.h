@@ -9,6 +9,11 @@
 #include <QWidget>
 
 class EventDispatch;
+class MapTrainLayer;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
 class QScrollArea;
 
 class MapWindow : public QWidget, public WindowPresenter {
@@ -19,23 +24,33 @@ public:
 
     void bringToFront(const QString& window) override;
     void repaintNow(const QString& window) override;
+    void trainsChanged() override;
+    MapTrainLayer* trainLayer() const { return m_trains; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reportGeometry();
     void raiseWindow(QWidget* window);
+    void buildTrainList();
+    void showTrainList();
 
     TMapForm1& m_form;
     EventDispatch& m_dispatch;
     QWidget* m_mainWindow;
     QScrollArea* m_scroll;
     QWidget* m_picture;
+    MapTrainLayer* m_trains;
+    QCheckBox* m_trainsCheck;
+    QFrame* m_trainList;     // a clicked train's remaining calls
+    QLabel* m_trainTitle;
+    QListWidget* m_trainCalls;
     bool m_firstShow = true;
     bool m_restoring = false;  // the first view is being set up
     bool m_dragging = false;

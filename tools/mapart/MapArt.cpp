@@ -297,56 +297,78 @@ std::map<std::pair<int, int>, std::vector<int>> sharedStretches(const Layout& la
     return users;
 }
 
-void drawRoutes(QPainter& p, const Layout& layout, QImage& obstacles)
+// One drawn stretch of a route: from its row `from` to the next row, the
+// parallel offset of a shared stretch applied.
+struct Stroke {
+    int route;
+    int from;
+    QPointF a;
+    QPointF b;
+};
+
+std::vector<Stroke> routeStrokes(const Layout& layout)
 {
     const auto users = sharedStretches(layout);
+    std::vector<Stroke> strokes;
+    for (int r = 0; r < int(layout.routes.size()); ++r) {
+        const Route& route = layout.routes[r];
+        for (std::size_t i = 0; i + 1 < route.places.size(); ++i) {
+            const int a = route.places[i], b = route.places[i + 1];
+            QPointF pa = layout.places[a].pos, pb = layout.places[b].pos;
+            if (a != b) {
+                const auto& list = users.at({std::min(a, b), std::max(a, b)});
+                if (list.size() > 1) {
+                    const int k = int(std::find(list.begin(), list.end(), r) - list.begin());
+                    const QPointF d = pb - pa;
+                    const double len = std::hypot(d.x(), d.y());
+                    // Offset by the stretch's own direction so both routes agree.
+                    const QPointF dir = a < b ? d / len : -d / len;
+                    const QPointF normal(-dir.y(), dir.x());
+                    const double shift = (k - (list.size() - 1) / 2.0) * (kLineWidth + 0.5);
+                    pa += normal * shift;
+                    pb += normal * shift;
+                }
+            }
+            strokes.push_back({r, int(i), pa, pb});
+        }
+    }
+    return strokes;
+}
+
+void drawRoutes(QPainter& p, const Layout& layout, QImage& obstacles)
+{
+    const std::vector<Stroke> strokes = routeStrokes(layout);
     QPainter mask(&obstacles);
     mask.setRenderHint(QPainter::Antialiasing, false);
     mask.setPen(QPen(QColor(14, 14, 14), kLineWidth + 1, Qt::SolidLine, Qt::RoundCap));
     // The line under construction last, so the running lines stay whole.
-    std::vector<int> order;
-    for (int r = 0; r < int(layout.routes.size()); ++r)
-        if (layout.routes[r].line != kUnderConstruction)
-            order.push_back(r);
-    for (int r = 0; r < int(layout.routes.size()); ++r)
-        if (layout.routes[r].line == kUnderConstruction)
-            order.push_back(r);
-    for (int r : order) {
-        const Route& route = layout.routes[r];
-        const bool building = route.line == kUnderConstruction;
-        for (std::size_t i = 0; i + 1 < route.places.size(); ++i) {
-            const int a = route.places[i], b = route.places[i + 1];
-            if (a == b)
-                continue;
-            QPointF pa = layout.places[a].pos, pb = layout.places[b].pos;
-            const auto& list = users.at({std::min(a, b), std::max(a, b)});
-            if (list.size() > 1) {
-                const int k = int(std::find(list.begin(), list.end(), r) - list.begin());
-                const QPointF d = pb - pa;
-                const double len = std::hypot(d.x(), d.y());
-                // Offset by the stretch's own direction so both routes agree.
-                const QPointF dir = a < b ? d / len : -d / len;
-                const QPointF normal(-dir.y(), dir.x());
-                const double shift = (k - (list.size() - 1) / 2.0) * (kLineWidth + 0.5);
-                pa += normal * shift;
-                pb += normal * shift;
-            }
-            if (building) {
-                // Drawn as an outline with a dashed core: not yet running.
-                p.setPen(QPen(route.colour, kLineWidth, Qt::SolidLine, Qt::FlatCap));
-                p.drawLine(pa, pb);
-                p.setPen(QPen(Qt::white, kLineWidth - 2, Qt::SolidLine, Qt::FlatCap));
-                p.drawLine(pa, pb);
-                QPen dash(route.colour, 2, Qt::CustomDashLine, Qt::FlatCap);
-                dash.setDashPattern({2, 2});
-                p.setPen(dash);
-                p.drawLine(pa, pb);
-            } else {
-                p.setPen(QPen(route.colour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                p.drawLine(pa, pb);
-            }
-            mask.drawLine(pa, pb);
+    std::vector<const Stroke*> order;
+    for (const Stroke& s : strokes)
+        if (layout.routes[s.route].line != kUnderConstruction)
+            order.push_back(&s);
+    for (const Stroke& s : strokes)
+        if (layout.routes[s.route].line == kUnderConstruction)
+            order.push_back(&s);
+    for (const Stroke* s : order) {
+        const Route& route = layout.routes[s->route];
+        if (route.places[s->from] == route.places[s->from + 1])
+            continue;
+        const QPointF pa = s->a, pb = s->b;
+        if (route.line == kUnderConstruction) {
+            // Drawn as an outline with a dashed core: not yet running.
+            p.setPen(QPen(route.colour, kLineWidth, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(pa, pb);
+            p.setPen(QPen(Qt::white, kLineWidth - 2, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(pa, pb);
+            QPen dash(route.colour, 2, Qt::CustomDashLine, Qt::FlatCap);
+            dash.setDashPattern({2, 2});
+            p.setPen(dash);
+            p.drawLine(pa, pb);
+        } else {
+            p.setPen(QPen(route.colour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(pa, pb);
         }
+        mask.drawLine(pa, pb);
     }
 }
 
@@ -570,6 +592,30 @@ std::vector<std::pair<QString, std::pair<int, int>>> lineEnds(const Layout& layo
 }
 
 } // namespace
+
+QString strokeTable(const NetworkInput& input)
+{
+    const Layout layout = layOut(input);
+    QString out = QStringLiteral(
+        "# The line strokes of the route map picture, drawn by quorel-mapart: each line's stretch from a\n"
+        "# station row to the next row of the directory, in picture coordinates (a shared stretch offset).\n"
+        "#ROSEN_J\tFROM\tTO\tX1\tY1\tX2\tY2\n");
+    // A route's places are the directory's rows of its line, in order.
+    std::map<QString, std::vector<QString>> rowsOf;
+    for (const DirectoryEntry* e : directoryEntries())
+        rowsOf[utf8(e->line)].push_back(utf8(e->station));
+    for (const Stroke& s : routeStrokes(layout)) {
+        const QString& line = layout.routes[s.route].line;
+        const std::vector<QString>& rows = rowsOf[line];
+        out += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
+                   .arg(line, rows[s.from], rows[s.from + 1])
+                   .arg(s.a.x(), 0, 'f', 2)
+                   .arg(s.a.y(), 0, 'f', 2)
+                   .arg(s.b.x(), 0, 'f', 2)
+                   .arg(s.b.y(), 0, 'f', 2);
+    }
+    return out;
+}
 
 QImage drawRouteMap(const NetworkInput& input)
 {

@@ -27,6 +27,10 @@ struct NetworkInput {
 // false with a message when the table is missing or a station has no coordinates.
 bool readNetwork(const QString& networkDir, NetworkInput& input, QString& error);
 
+// The line strokes the picture draws, as a table (ROSEN_J, FROM, TO, X1, Y1,
+// X2, Y2): what the program puts its moving trains on.
+QString strokeTable(const NetworkInput& input);
+
 // Draws the picture; needs a QGuiApplication for the type.
 QImage drawRouteMap(const NetworkInput& input);
 

@@ -1,8 +1,10 @@
-// Draws the route map picture from the network tables into one PNG file;
-// the build embeds it into the core as :/map/route_map.png.
+// Draws the route map picture from the network tables into one PNG file and
+// writes the table of its line strokes; the build embeds both into the core
+// as :/map/route_map.png and :/map/route_map_strokes.tsv.
 #include "tools/mapart/MapArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -11,8 +13,9 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 5 || std::strcmp(argv[1], "--data") != 0 || std::strcmp(argv[3], "--out") != 0) {
-        std::fprintf(stderr, "usage: quorel-mapart --data NETWORK_DIR --out FILE.png\n");
+    if (argc != 7 || std::strcmp(argv[1], "--data") != 0 || std::strcmp(argv[3], "--out") != 0
+        || std::strcmp(argv[5], "--strokes") != 0) {
+        std::fprintf(stderr, "usage: quorel-mapart --data NETWORK_DIR --out FILE.png --strokes FILE.tsv\n");
         return 2;
     }
     // The type needs the font machinery, not a screen.
@@ -28,6 +31,12 @@ int main(int argc, char** argv)
     QDir().mkpath(QFileInfo(out).absolutePath());
     if (!mapart::drawRouteMap(input).save(out, "PNG")) {
         std::fprintf(stderr, "quorel-mapart: cannot write %s\n", argv[4]);
+        return 1;
+    }
+    QFile strokes(QString::fromLocal8Bit(argv[6]));
+    if (!strokes.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || strokes.write(mapart::strokeTable(input).toUtf8()) < 0) {
+        std::fprintf(stderr, "quorel-mapart: cannot write %s\n", argv[6]);
         return 1;
     }
     return 0;

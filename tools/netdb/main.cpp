@@ -1,4 +1,5 @@
-// Builds the program's station database (tables station and Train) from the
+// Builds the program's station database (tables station and Train, and the
+// day's trips in Trip and TripCall) from the
 // source tables of data/network/. The rows of each line go in in the
 // directory's order: the program reads them back without ORDER BY and takes
 // the row before and after the station row as its neighbours.
@@ -6,6 +7,7 @@
 #include "data/StationDirectory.h"
 #include "tools/fleet/Fleet.h"
 #include "tools/netdb/PlatformFit.h"
+#include "tools/netdb/TripTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,6 +157,7 @@ QVariant intValue(const Record& r, const QString& column, const QString& where)
 struct Counts {
     int stations = 0;
     int trains = 0;
+    triptables::Counts trips;
 };
 
 Counts build(const QString& dataDir, const QString& outPath, const QString& day)
@@ -242,6 +245,11 @@ Counts build(const QString& dataDir, const QString& outPath, const QString& day)
             exec(q);
             ++counts.trains;
         }
+        try {
+            counts.trips = triptables::write(db, QStringLiteral("%1/trips.%2.tsv").arg(dataDir, day));
+        } catch (const std::runtime_error& e) {
+            fail(QString::fromStdString(e.what()));
+        }
         if (!db.commit())
             fail(db.lastError().text());
         db.close();
@@ -275,8 +283,8 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(QFileInfo(outPath).absolutePath());
         const Counts c = build(dataDir, outPath, day);
-        std::printf("quorel-netdb: %d station rows and %d train rows (%s) in %s\n", c.stations, c.trains,
-                    qPrintable(day), qPrintable(outPath));
+        std::printf("quorel-netdb: %d station rows, %d train rows, %d trips with %d calls (%s) in %s\n",
+                    c.stations, c.trains, c.trips.trips, c.trips.calls, qPrintable(day), qPrintable(outPath));
     } catch (const Failure& e) {
         std::fprintf(stderr, "quorel-netdb: %s\n", e.what());
         return 1;
