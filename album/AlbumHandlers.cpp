@@ -4,17 +4,18 @@
 #include "album/Album.h"
 #include "core/Host.h"
 #include "data/DataForm1.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 
 #include <QFileInfo>
 
 namespace {
 
-const QString kAddTitle = QStringLiteral("写真の追加(複数のファイルを選択可)");
-const QStringList kAddFilters = {
-    QStringLiteral("すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png) "
-                   "(*.bmp *.jpg *.jpeg *.gif *.tif *.tiff *.pcx *.fpx *.png)"),
-    QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)"),
+const char* const kAddTitle = QT_TRANSLATE_NOOP("Quorel", "写真の追加(複数のファイルを選択可)");
+const char* const kAddFilters[] = {
+    QT_TRANSLATE_NOOP("Quorel", "すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png) "
+                                "(*.bmp *.jpg *.jpeg *.gif *.tif *.tiff *.pcx *.fpx *.png)"),
+    QT_TRANSLATE_NOOP("Quorel", "すべてのﾌｧｲﾙ (*.*) (*)"),
 };
 
 }  // namespace
@@ -38,7 +39,7 @@ void TMainForm1::showAlbum()
 
 void TMainForm1::P01Click()
 {
-    const QStringList files = m_host.dialogs().askOpenFiles(kAddTitle, kAddFilters);
+    const QStringList files = m_host.dialogs().askOpenFiles(uiText(kAddTitle), {uiText(kAddFilters[0]), uiText(kAddFilters[1])});
     if (files.isEmpty())
         return;
     album->add(files);  // a copy that fails is skipped without a word
@@ -47,7 +48,7 @@ void TMainForm1::P01Click()
 
 QString TMainForm1::trashQuestion(const QString& fileName)
 {
-    return QStringLiteral("「%1」をごみ箱に移動しますか?").arg(fileName);
+    return uiText(QT_TRANSLATE_NOOP("Quorel", "「%1」をごみ箱に移動しますか?")).arg(fileName);
 }
 
 void TMainForm1::P02Click()

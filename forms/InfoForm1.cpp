@@ -44,12 +44,12 @@ TInfoForm1::TInfoForm1(Host& host)
     text(Label1, 44, 52, 201, 11, kBlueText, product::kCredit);
     Label1.setHint(product::kCreditInFull);
     text(Label3, 70, 69, 111, 11, kOrange, QStringLiteral("mail : ") + product::kSupportMail);
-    overlay(SpeedButton3, 65, 69, 120, 11, QStringLiteral("サポートへメールを送る"));
+    overlay(SpeedButton3, 65, 69, 120, 11, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "サポートへメールを送る")));
     text(Label2, 81, 86, 87, 11, kOrange, QStringLiteral("url : ") + product::kSiteUrl);
-    overlay(SpeedButton1, 76, 86, 96, 11, QStringLiteral("公式サイトを開く"));
+    overlay(SpeedButton1, 76, 86, 96, 11, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "公式サイトを開く")));
     SpeedButton2.setBounds(85, 104, 77, 16);
     SpeedButton2.setCaption(QStringLiteral("CLOSE (&X)"));
-    SpeedButton2.setHint(QStringLiteral(" 閉じる"));
+    SpeedButton2.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", " 閉じる")));
     SpeedButton2.look.font = kPGothic;
     SpeedButton2.look.fontPixels = 11;
     SpeedButton2.setFontColor(kBlack);

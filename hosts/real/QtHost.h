@@ -61,6 +61,7 @@ private:
     void showModal(const QString& form) override;
     bool open(const QString& target) override;
     std::unique_ptr<MediaDevice> createMediaDevice(const QString& playerName) override;
+    bool hasSoundOutput() override;
     int next() override;
     void showNextError();
     QString errorText(const QString& message) const;
