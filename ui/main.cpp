@@ -5,6 +5,8 @@
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
+#include "ui/Accessibility.h"
+#include "ui/KeyboardShortcuts.h"
 #include "hosts/real/QtHost.h"
 #include "hosts/real/TerminationSignals.h"
 #include "core/Failure.h"
@@ -58,6 +60,7 @@ int main(int argc, char** argv)
     // caption, and each window's caption stands alone.
     QApplication::setApplicationVersion(QStringLiteral(QUOREL_VERSION));
     installFontSubstitutes();
+    installAccessibility();
     QApplication::setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
     QCommandLineParser parser;
@@ -95,6 +98,7 @@ int main(int argc, char** argv)
     // The route map is defined visible: it is on the screen from the start,
     // the main window shown after it and above it.
     MapWindow map(*program->MapForm1, host.dispatch(), &window);
+    bindKeyboardShortcuts(window, map, *program);
     map.show();
     window.show();
     // A desktop session or `kill` ending the program closes it as the close box does.
