@@ -154,6 +154,8 @@ void TMainForm1::defineWindow()
     label(SpeedButton1, 1, 0, 385, 16, kPGothic, 11, kWhite);
     SpeedButton1.setCaption(QStringLiteral("address:"));
     SpeedButton1.look.handCursor = true;
+    // Said to screen readers and shown as the link's hint.
+    SpeedButton1.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "所在地の地図を開く")));
     IkThumb1.setBounds(0, 16, 386, 110);
     IkThumb1.setColor(4605510);
     IkThumb1.setFontColor(kWhite);

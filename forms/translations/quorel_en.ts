@@ -227,6 +227,10 @@
         <source>路線図・ソフトウェア情報を閉じる</source>
         <translation>Close the route map or the information window</translation>
     </message>
+    <message>
+        <source>所在地の地図を開く</source>
+        <translation>Open a map of the address</translation>
+    </message>
 </context>
 <context>
     <name>TimeTexts</name>
