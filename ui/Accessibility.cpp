@@ -101,6 +101,16 @@ void describeForAccessibility(ControlView& view)
     view.setAccessibleName(name);
     view.setAccessibleDescription(c.hint());
 
+    // A label that completes a button's name renames the button.
+    for (auto it = namedBy().cbegin(); it != namedBy().cend(); ++it) {
+        if (!it.value().contains(c.name()))
+            continue;
+        QWidget* window = view.window();
+        if (auto* button = window ? dynamic_cast<ControlView*>(window->findChild<QWidget*>(it.key())) : nullptr;
+            button && &button->control().set() == &c.set())
+            describeForAccessibility(*button);
+    }
+
     // The station's name plate names the main window and tells the move.
     if ((c.name() == u"Info00_01" || c.name() == u"Info00_02") && c.set().windowName() == u"MainForm1") {
         QWidget* window = view.window();
