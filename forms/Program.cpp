@@ -37,8 +37,10 @@ QString Program::databasePath(const QString& programFolder)
 void Program::show()
 {
     m_host.dispatch().deliver([this] { MainForm1->FormShow(); });
-    // The captions' default needs the announcements' switch the start-up read.
-    m_host.dispatch().deliver([this] { MainForm1->access->settle(); });
+    // The captions' default needs the announcements' switch the start-up
+    // read. Named as a source: no action of the user's, so the failures the
+    // start-up showed are not shown again.
+    m_host.dispatch().deliver([this] { MainForm1->access->settle(); }, QStringLiteral("CaptionsDefault"));
 }
 
 void Program::close()
