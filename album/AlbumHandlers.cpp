@@ -6,6 +6,7 @@
 #include "core/LongTask.h"
 #include "core/WebAddress.h"
 #include "data/DataForm1.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 
 #include <QFileInfo>
@@ -14,11 +15,11 @@
 
 namespace {
 
-const QString kAddTitle = QStringLiteral("写真の追加(複数のファイルを選択可)");
-const QStringList kAddFilters = {
-    QStringLiteral("すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png) "
-                   "(*.bmp *.jpg *.jpeg *.gif *.tif *.tiff *.pcx *.fpx *.png)"),
-    QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)"),
+const char* const kAddTitle = QT_TRANSLATE_NOOP("Quorel", "写真の追加(複数のファイルを選択可)");
+const char* const kAddFilters[] = {
+    QT_TRANSLATE_NOOP("Quorel", "すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png) "
+                                "(*.bmp *.jpg *.jpeg *.gif *.tif *.tiff *.pcx *.fpx *.png)"),
+    QT_TRANSLATE_NOOP("Quorel", "すべてのﾌｧｲﾙ (*.*) (*)"),
 };
 
 }  // namespace
@@ -42,7 +43,7 @@ void TMainForm1::showAlbum()
 
 void TMainForm1::P01Click()
 {
-    const QStringList files = m_host.dialogs().askOpenFiles(kAddTitle, kAddFilters);
+    const QStringList files = m_host.dialogs().askOpenFiles(uiText(kAddTitle), {uiText(kAddFilters[0]), uiText(kAddFilters[1])});
     if (files.isEmpty())
         return;
     // The copy runs off the GUI thread: a large picture must not stop the
@@ -93,7 +94,7 @@ QString TMainForm1::addReport(const album::AddResult& result)
 
 QString TMainForm1::trashQuestion(const QString& fileName)
 {
-    return QStringLiteral("「%1」をごみ箱に移動しますか?").arg(fileName);
+    return uiText(QT_TRANSLATE_NOOP("Quorel", "「%1」をごみ箱に移動しますか?")).arg(fileName);
 }
 
 void TMainForm1::P02Click()

@@ -54,6 +54,8 @@ enum class ControlKind {
     Group,
     Thumbnails,
     Hidden,  // never shown (hidden buttons, media players, speech instances)
+    LedLine,  // a line of an information board: lit letters on black, running when long
+    LiveText,  // never drawn: a text told to assistive technology each time it changes
 };
 
 // How a control looks by design: fixed when the window is built, read by

@@ -59,6 +59,8 @@ class MediaFactory {
 public:
     virtual ~MediaFactory() = default;
     virtual std::unique_ptr<MediaDevice> createMediaDevice(const QString& playerName) = 0;
+    // Whether plays reach a sound device (without one they end silently).
+    virtual bool hasSoundOutput() { return true; }
 };
 
 class Host {

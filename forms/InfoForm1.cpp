@@ -9,10 +9,10 @@ namespace {
 
 // The texts of the two links: their hints, and what stands for an address
 // the project does not have yet.
-const QString kMailHint = QStringLiteral("サポートへメールを送る");
-const QString kSiteHint = QStringLiteral("公式サイトを開く");
-const QString kNoMailHint = QStringLiteral("サポートのメールアドレスはまだありません");
-const QString kNoSiteHint = QStringLiteral("公式サイトのアドレスはまだありません");
+const QString kMailHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "サポートへメールを送る"));
+const QString kSiteHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "公式サイトを開く"));
+const QString kNoMailHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "サポートのメールアドレスはまだありません"));
+const QString kNoSiteHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "公式サイトのアドレスはまだありません"));
 const QString kNoAddress = QStringLiteral("（未設定）");
 
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
@@ -73,7 +73,7 @@ TInfoForm1::TInfoForm1(Host& host)
         withoutAddress(Label2, QStringLiteral("url : "), SpeedButton1, kNoSiteHint);
     SpeedButton2.setBounds(85, 104, 77, 16);
     SpeedButton2.setCaption(QStringLiteral("CLOSE (&X)"));
-    SpeedButton2.setHint(QStringLiteral(" 閉じる"));
+    SpeedButton2.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", " 閉じる")));
     SpeedButton2.look.font = kPGothic;
     SpeedButton2.look.fontPixels = 11;
     SpeedButton2.setFontColor(kBlack);

@@ -5,6 +5,7 @@
 #include "data/ShiftJisText.h"
 #include "forms/MapForm1.h"
 #include "forms/VoiceForm1.h"
+#include "forms/AccessibilityControls.h"
 
 #include <iterator>
 

@@ -29,6 +29,8 @@ class TDataForm1;
 class TMapForm1;
 class TInfoForm1;
 class TVoiceForm1;
+class InterfaceLanguage;
+class AccessibilityControls;
 class TMainForm1;
 namespace album { class Album; struct AddResult; }
 
@@ -63,6 +65,7 @@ struct Forms {
     TDataForm1* DataForm1 = nullptr;
     TMapForm1* MapForm1 = nullptr;
     TInfoForm1* InfoForm1 = nullptr;
+    InterfaceLanguage* language = nullptr;
 };
 
 // A progress bar: range, position and step.
@@ -314,15 +317,15 @@ public:
     // ---- menus: the station directory (built from its table) and the sound settings ----
     Control PopupMenu1{controls, QStringLiteral("PopupMenu1"), ControlKind::Menu, Properties()};
     Control PopupMenu3{controls, QStringLiteral("PopupMenu3"), ControlKind::Menu, Properties()};
-    MenuItemControl S01{controls, QStringLiteral("S01"), &PopupMenu3, QStringLiteral("[発着音]を鳴らす"), true};
-    MenuItemControl S02{controls, QStringLiteral("S02"), &PopupMenu3, QStringLiteral("[ホームアナウンス]を流す"), true};
+    MenuItemControl S01{controls, QStringLiteral("S01"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[発着音]を鳴らす")), true};
+    MenuItemControl S02{controls, QStringLiteral("S02"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[ホームアナウンス]を流す")), true};
     // The platform's acoustics on sounds and announcements; off: the dry sound.
-    MenuItemControl S08{controls, QStringLiteral("S08"), &PopupMenu3, QStringLiteral("[ホームの響き]を付ける"), true};
+    MenuItemControl S08{controls, QStringLiteral("S08"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[ホームの響き]を付ける")), true};
     MenuItemControl S03{controls, QStringLiteral("S03"), &PopupMenu3, QStringLiteral("-")};
-    MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3, QStringLiteral("日本語[Japanese]"), true};
-    MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral("英語[English]")};
+    MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "日本語[Japanese]")), true};
+    MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "英語[English]"))};
     MenuItemControl S06{controls, QStringLiteral("S06"), &PopupMenu3, QStringLiteral("-")};
-    MenuItemControl S07{controls, QStringLiteral("S07"), &PopupMenu3, timetext::text(timetext::kMenuItem)};
+    MenuItemControl S07{controls, QStringLiteral("S07"), &PopupMenu3, QString::fromUtf8(timetext::kMenuItem)};
     MenuItemControl S10{controls, QStringLiteral("S10"), &PopupMenu3, QStringLiteral("-")};
     // the view scale: the desktop's, 100, 150, 200 per cent (their captions from forms/ViewScale.h)
     MenuItemControl S09{controls, QStringLiteral("S09"), &PopupMenu3, viewscale::text(viewscale::kMenuItem)};
@@ -333,17 +336,19 @@ public:
 
     // the photo album's menu; P04 carries the two sort orders
     Control PopupMenu2{controls, QStringLiteral("PopupMenu2"), ControlKind::Menu, Properties()};
-    MenuItemControl P01{controls, QStringLiteral("P01"), &PopupMenu2, QStringLiteral("写真の追加")};
-    MenuItemControl P02{controls, QStringLiteral("P02"), &PopupMenu2, QStringLiteral("写真の削除")};
+    MenuItemControl P01{controls, QStringLiteral("P01"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の追加"))};
+    MenuItemControl P02{controls, QStringLiteral("P02"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の削除"))};
     MenuItemControl P03{controls, QStringLiteral("P03"), &PopupMenu2, QStringLiteral("-")};
-    MenuItemControl P04{controls, QStringLiteral("P04"), &PopupMenu2, QStringLiteral("写真の整列")};
-    MenuItemControl P04_1{controls, QStringLiteral("P04_1"), &P04, QStringLiteral("名前順"), true};
-    MenuItemControl P04_2{controls, QStringLiteral("P04_2"), &P04, QStringLiteral("日付順")};
+    MenuItemControl P04{controls, QStringLiteral("P04"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の整列"))};
+    MenuItemControl P04_1{controls, QStringLiteral("P04_1"), &P04, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "名前順")), true};
+    MenuItemControl P04_2{controls, QStringLiteral("P04_2"), &P04, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "日付順"))};
     MenuItemControl P05{controls, QStringLiteral("P05"), &PopupMenu2, QStringLiteral("-")};
-    MenuItemControl P06{controls, QStringLiteral("P06"), &PopupMenu2, QStringLiteral("管理フォルダを開く")};
+    MenuItemControl P06{controls, QStringLiteral("P06"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "管理フォルダを開く"))};
 
     // The hidden voice settings window, created by the speech set-up.
     std::unique_ptr<TVoiceForm1> VoiceForm1;
+    // The caption lines and the menu items of captions and language (made by the program).
+    std::unique_ptr<AccessibilityControls> access;
     // The stored voice index when the voice list had no such voice (its
     // engine removed for a while): written back unless the user picks one.
     int unavailableVoice = -1;

@@ -126,8 +126,9 @@ void TMainForm1::defineWindow()
     Panel02.look.sunken = true;
     OutlookBar2.setBounds(1, 1, 410, 130);
     OutlookBar2.setColor(kBlack);
-    const QString groupCaptions[4] = {QStringLiteral("時刻表１"), QStringLiteral("時刻表２"), QStringLiteral("時刻表３"),
-                                      QStringLiteral("時刻表４")};
+    const QString groupCaptions[4] = {
+        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表１")), QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表２")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表３")), QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表４"))};
     MemoControl* memos[4] = {&DBMemo1, &DBMemo2, &DBMemo3, &DBMemo4};
     for (int slot = 1; slot <= 4; ++slot) {
         timetableGroup(slot).setCaption(groupCaptions[slot - 1]);
@@ -149,14 +150,16 @@ void TMainForm1::defineWindow()
     OutlookBar1.look.font = kPGothic;
     OutlookBar1.look.fontPixels = 11;
     OutlookBar1.setFontColor(4605510);
-    OutlookGroup1_1.setCaption(QStringLiteral("駅周辺写真"));
+    OutlookGroup1_1.setCaption(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅周辺写真")));
     label(SpeedButton1, 1, 0, 385, 16, kPGothic, 11, kWhite);
     SpeedButton1.setCaption(QStringLiteral("address:"));
     SpeedButton1.look.handCursor = true;
+    // Said to screen readers and shown as the link's hint.
+    SpeedButton1.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "所在地の地図を開く")));
     IkThumb1.setBounds(0, 16, 386, 110);
     IkThumb1.setColor(4605510);
     IkThumb1.setFontColor(kWhite);
-    IkThumb1.setHint(QStringLiteral("マウスホイールでスクロール"));
+    IkThumb1.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "マウスホイールでスクロール")));
     IkThumb1.look.handCursor = true;
     for (MenuItemControl* command : {&P01, &P02, &P04, &P06, &S07, &S09})
         command->checkable = false;
@@ -170,7 +173,7 @@ void TMainForm1::defineWindow()
     MultiColComboBox1.setBounds(436, 194, 114, 21);
     MultiColComboBox1.setColor(8454143);
     MultiColComboBox1.setFontColor(4605510);
-    MultiColComboBox1.setHint(QStringLiteral("乗り換え"));
+    MultiColComboBox1.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "乗り換え")));
     MultiColComboBox1.look.font = kPGothic;
     MultiColComboBox1.look.fontPixels = 11;
     MultiColComboBox1.look.handCursor = true;
@@ -216,7 +219,7 @@ void TMainForm1::defineWindow()
         for (Control* line : {p[3], p[4]}) {
             line->look.transparent = false;
             line->setColor(3947580);
-            line->setCaption(QStringLiteral("00:00 調整中"));
+            line->setCaption(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "00:00 調整中")));
         }
         label(*p[5], 161, 6, 26, 11, kPGothic, 11, kRed);
         p[5]->setCaption(QStringLiteral("00:00"));
@@ -232,12 +235,12 @@ void TMainForm1::defineWindow()
     shape(Info00_12, 4, 4, 22, 22, kWhite, kBlack, ControlLook::Shape::Circle);
     Info00_12.look.penWidth = 2;
     Info00_12.look.noFill = true;
-    Info00_12.setHint(QStringLiteral("駅ナンバリング"));
+    Info00_12.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅ナンバリング")));
     label(Info00_13, 9, 6, 15, 18, kHeavyGothic, 9, kBlack, ControlLook::Align::Center);
     Info00_13.look.bold = true;
     Info00_13.look.centerVertically = true;
     Info00_13.look.wordWrap = true;
-    Info00_13.setHint(QStringLiteral("駅ナンバリング"));
+    Info00_13.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅ナンバリング")));
     label(Info00_01, 30, 4, 120, 16, kHeavyGothic, 16, kBlack, ControlLook::Align::Center);
     label(Info00_02, 30, 20, 120, 8, kHeavyGothic, 8, kBlack, ControlLook::Align::Center);
     label(Info00_03, 4, 44, 84, 12, kHeavyGothic, 12, kBlack);
@@ -245,11 +248,11 @@ void TMainForm1::defineWindow()
     label(Info00_04, 16, 56, 74, 8, kHeavyGothic, 8, kBlack);
     label(Info00_06, 90, 56, 74, 8, kHeavyGothic, 8, kBlack, ControlLook::Align::Right);
     Info00_10.setBounds(4, 43, 84, 14);
-    Info00_10.setHint(QStringLiteral("駅の移動"));
+    Info00_10.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅の移動")));
     Info00_11.setBounds(92, 43, 84, 14);
-    Info00_11.setHint(QStringLiteral("駅の移動"));
+    Info00_11.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅の移動")));
     Info00_15.setBounds(30, 4, 120, 16);
-    Info00_15.setHint(QStringLiteral("駅のダイレクト移動"));
+    Info00_15.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅のダイレクト移動")));
     for (Control* button : {&Info00_10, &Info00_11, &Info00_15}) {
         button->look.transparent = true;
         button->look.handCursor = true;
@@ -268,9 +271,9 @@ void TMainForm1::defineWindow()
         const char* hint;
     };
     const Fade fades[] = {
-        {&FadeButton2, 758, 60, "MAP", "路線図表示"},      {&FadeButton1, 818, 60, "SOUND", "サウンド設定"},
-        {&FadeButton5, 882, 40, "SITE", "公式サイト"},     {&FadeButton0, 922, 40, "INFO.", "ソフトウェア情報"},
-        {&FadeButton4, 962, 20, "?", "ユーザーズガイド"},
+        {&FadeButton2, 758, 60, "MAP", QT_TRANSLATE_NOOP("Quorel", "路線図表示")},      {&FadeButton1, 818, 60, "SOUND", QT_TRANSLATE_NOOP("Quorel", "サウンド設定")},
+        {&FadeButton5, 882, 40, "SITE", QT_TRANSLATE_NOOP("Quorel", "公式サイト")},     {&FadeButton0, 922, 40, "INFO.", QT_TRANSLATE_NOOP("Quorel", "ソフトウェア情報")},
+        {&FadeButton4, 962, 20, "?", QT_TRANSLATE_NOOP("Quorel", "ユーザーズガイド")},
     };
     for (const Fade& f : fades) {
         f.button->setBounds(f.left, 3, f.width, 15);
@@ -285,11 +288,11 @@ void TMainForm1::defineWindow()
         f.button->look.fadeOnHover = true;
     }
 
-    hidden(Button0, QStringLiteral("駅移動"), 864, 315, 61, 21);
-    hidden(Button1, QStringLiteral("特駅処理"), 864, 315, 61, 21);
-    hidden(Button2, QStringLiteral("割込処理"), 864, 315, 61, 21);
+    hidden(Button0, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "駅移動")), 864, 315, 61, 21);
+    hidden(Button1, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "特駅処理")), 864, 315, 61, 21);
+    hidden(Button2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "割込処理")), 864, 315, 61, 21);
     const int voiceLefts[4] = {620, 640, 660, 680};
     Control* voices[4] = {&Voice1, &Voice2, &Voice3, &Voice4};
     for (int slot = 1; slot <= 4; ++slot)
-        hidden(*voices[slot - 1], QStringLiteral("声"), voiceLefts[slot - 1], 328, 21, 21);
+        hidden(*voices[slot - 1], QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "声")), voiceLefts[slot - 1], 328, 21, 21);
 }

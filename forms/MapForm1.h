@@ -80,8 +80,8 @@ public:
     void markerMouseDown(const Control& marker);
 
     // ---- the trains in service (navigation/MapTrains.cpp) ----
-    static inline const QString kTrainsCheckCaption = QStringLiteral("列車を表示");
-    static inline const QString kMoveButtonCaption = QStringLiteral("次の駅へ移動");
+    static inline const QString kTrainsCheckCaption = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "列車を表示"));
+    static inline const QString kMoveButtonCaption = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "次の駅へ移動"));
     // The map's update of its trains, at more than ten a second: running
     // only while the trains are shown on a window that is on screen.
     static constexpr int kTrainsInterval = 80;

@@ -1,20 +1,26 @@
 #include "forms/Program.h"
 
 #include "core/Host.h"
+#include "forms/AccessibilityControls.h"
 
 #include <QDir>
 
 Program::Program(Host& host, const QString& programFolder)
     : m_host(host)
 {
+    language = std::make_unique<InterfaceLanguage>(SettingsLocation::forProgramFolder(programFolder));
+    forms.language = language.get();
     MainForm1 = std::make_unique<TMainForm1>(host, forms, programFolder);
     forms.MainForm1 = MainForm1.get();
+    MainForm1->access = std::make_unique<AccessibilityControls>(*MainForm1, language.get());
     DataForm1 = std::make_unique<TDataForm1>(databasePath(programFolder));
     forms.DataForm1 = DataForm1.get();
     MapForm1 = std::make_unique<TMapForm1>(host, forms);
     forms.MapForm1 = MapForm1.get();
     InfoForm1 = std::make_unique<TInfoForm1>(host);
     forms.InfoForm1 = InfoForm1.get();
+    for (ControlSet* window : {&MainForm1->controls, &MapForm1->controls, &InfoForm1->controls})
+        language->translate(*window);
 }
 
 Program::~Program()
@@ -31,6 +37,10 @@ QString Program::databasePath(const QString& programFolder)
 void Program::show()
 {
     m_host.dispatch().deliver([this] { MainForm1->FormShow(); });
+    // The captions' default needs the announcements' switch the start-up
+    // read. Named as a source: no action of the user's, so the failures the
+    // start-up showed are not shown again.
+    m_host.dispatch().deliver([this] { MainForm1->access->settle(); }, QStringLiteral("CaptionsDefault"));
 }
 
 void Program::close()

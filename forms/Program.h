@@ -8,6 +8,7 @@
 #include "data/DataForm1.h"
 #include "forms/InfoForm1.h"
 #include "forms/MapForm1.h"
+#include "forms/InterfaceLanguage.h"
 
 #include <memory>
 
@@ -20,6 +21,8 @@ public:
 
     static QString databasePath(const QString& programFolder);
 
+    // First: the windows are defined in its language.
+    std::unique_ptr<InterfaceLanguage> language;
     Forms forms;
     std::unique_ptr<TMainForm1> MainForm1;
     std::unique_ptr<TDataForm1> DataForm1;

@@ -7,6 +7,7 @@
 #include "core/Scheduler.h"
 #include "core/ServiceCalendar.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -46,7 +47,7 @@ inline constexpr const char* kTitleTokyo = QT_TRANSLATE_NOOP("TimeTexts", "東�
 inline constexpr const char* kTitleShiftedTokyo = QT_TRANSLATE_NOOP("TimeTexts", "指定時刻 (東京) %2 — %1");
 inline constexpr const char* kTitleDateTimeFormat = QT_TRANSLATE_NOOP("TimeTexts", "yyyy/MM/dd(%1) HH:mm");
 
-inline QString text(const char* source) { return QString::fromUtf8(source); }
+inline QString text(const char* source) { return QCoreApplication::translate("TimeTexts", source); }
 
 // "2026年11月7日(土)"
 QString dateText(const QDate& date);

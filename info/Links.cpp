@@ -4,14 +4,16 @@
 #include "core/Host.h"
 #include "core/WebAddress.h"
 #include "forms/InfoForm1.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 #include "forms/ProductInfo.h"
 #include "data/LineOperators.h"
 
 void TMainForm1::FadeButton4Click()
 {
-    // The user guide beside the program; a missing file opens nothing.
-    m_host.shell().open(programFolder + QStringLiteral("/Readme.txt"));
+    // The user guide of the interface's language beside the program; a
+    // missing file opens nothing.
+    m_host.shell().open(programFolder + u'/' + InterfaceLanguage::userGuideName());
 }
 
 void TMainForm1::FadeButton5Click()

@@ -4,6 +4,7 @@
 
 #include "forms/MainForm1.h"
 #include "forms/MapForm1.h"
+#include "forms/InterfaceLanguage.h"
 
 #include "core/Failure.h"
 #include "core/Host.h"
@@ -113,12 +114,12 @@ QString TMapForm1::trainHint(const TrainOnMap& train) const
     const Trip& trip = m_positions.trips()[train.trip];
     // Standing, its next stop is the one after; at its last it has none.
     const int next = train.standing ? train.nextCall + 1 : train.nextCall;
-    QString text = QStringLiteral("%1 %2行").arg(trip.kind, shownStation(trip.destination));
+    QString text = uiText(QT_TRANSLATE_NOOP("Quorel", "%1 %2行")).arg(trip.kind, shownStation(trip.destination));
     if (next < int(trip.calls.size()))
-        text += QStringLiteral("\n次は %1 %2").arg(shownStation(trip.calls[next].station),
+        text += uiText(QT_TRANSLATE_NOOP("Quorel", "\n次は %1 %2")).arg(shownStation(trip.calls[next].station),
                                                   clockText(trip.calls[next].arrival));
     else
-        text += QStringLiteral("\n%1 止まり").arg(shownStation(trip.calls.back().station));
+        text += uiText(QT_TRANSLATE_NOOP("Quorel", "\n%1 止まり")).arg(shownStation(trip.calls.back().station));
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The transfer list filled by the station move: every line serving the
 // current station, then every line of the stations recorded as adjacent.
 
+#include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 
 #include "data/CommaText.h"
@@ -17,8 +18,8 @@ void TMainForm1::fillSameStationTransfers()
     lookup.open();
     for (; !lookup.eof(); lookup.next()) {
         const QString line = lookup.fieldAsString(QStringLiteral("ROSEN_J"));
-        MultiColComboBox1.addItem(line + u',' + lookup.fieldAsString(QStringLiteral("EKI_J")) + QStringLiteral(",(") + line
-                                  + QStringLiteral("ホーム)"));
+        MultiColComboBox1.addItem(line + u',' + lookup.fieldAsString(QStringLiteral("EKI_J")) + u','
+                                  + uiText(QT_TRANSLATE_NOOP("Quorel", "(%1ホーム)")).arg(line));
         if (line == currentLine)
             selected = counter;
         ++counter;
@@ -39,8 +40,8 @@ void TMainForm1::fillAdjacentStationTransfers(const QString& adjacent)
         lookup.open();
         for (; !lookup.eof(); lookup.next()) {
             MultiColComboBox1.addItem(lookup.fieldAsString(QStringLiteral("ROSEN_J")) + u','
-                                      + lookup.fieldAsString(QStringLiteral("EKI_J")) + QStringLiteral(",(") + currentStation
-                                      + QStringLiteral("駅隣接)"));
+                                      + lookup.fieldAsString(QStringLiteral("EKI_J")) + u','
+                                      + uiText(QT_TRANSLATE_NOOP("Quorel", "(%1駅隣接)")).arg(currentStation));
         }
         lookup.close();
     }

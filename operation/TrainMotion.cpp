@@ -3,6 +3,7 @@
 // the stop point (the tables in data/MotionProfiles.h).
 
 #include "forms/MainForm1.h"
+#include "forms/AccessibilityControls.h"
 
 #include "data/DataForm1.h"
 #include "data/MotionProfiles.h"
@@ -104,6 +105,8 @@ void TMainForm1::trainTick(int slot)
 void TMainForm1::halt(int slot)
 {
     trainTimer(slot).setEnabled(false);
+    if (access)
+        access->trainArrived(slot);
     if (S02.checked())
         announce(slot);
     if (S01.checked()) {

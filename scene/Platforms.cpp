@@ -1,6 +1,7 @@
 // Platforms drawn from the segment codes, the track layout of the layout
 // code, and the captions of the timetable views.
 
+#include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 
 #include "core/Host.h"
@@ -102,7 +103,7 @@ void TMainForm1::setTimetableCaptions()
 {
     for (int slot = 1; slot <= 4; ++slot) {
         timetableGroup(slot).setCaption(linePanel(slot).visible()
-                                            ? QStringLiteral("時刻表(") + linePanelItem(slot, 3).caption() + QStringLiteral("番線)")
+                                            ? uiText(QT_TRANSLATE_NOOP("Quorel", "時刻表(%1番線)")).arg(linePanelItem(slot, 3).caption())
                                             : QStringLiteral("-"));
     }
 }

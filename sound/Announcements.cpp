@@ -7,6 +7,7 @@
 #include "data/ShiftJisText.h"
 #include "sound/AnnouncementTexts.h"
 #include "forms/VoiceForm1.h"
+#include "forms/AccessibilityControls.h"
 
 void TMainForm1::announce(int slot)
 {
@@ -36,6 +37,8 @@ void TMainForm1::announce(int slot)
     if (S05.checked() && kind != AnnouncementKind::None)
         text = englishAnnouncement(kind, values);
     speech.speak(text);
+    if (access)
+        access->showCaption(slot, text);
 }
 
 void TMainForm1::Voice1Click()

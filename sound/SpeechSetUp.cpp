@@ -5,15 +5,17 @@
 #include "forms/MainForm1.h"
 
 #include "core/IniFile.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/VoiceForm1.h"
 
 namespace {
 
 // The engines this program speaks through and the Debian packages that bring them.
-const QString kSpeechEngineMissing = QStringLiteral(
+const char* const kSpeechEngineMissing = QT_TRANSLATE_NOOP("Quorel",
     "音声合成エンジン'Open JTalk'(open-jtalk, open-jtalk-mecab-naist-jdic)、"
     "'Festival'(festival, festvox-us-slt-hts)、'eSpeak NG'(espeak-ng-data)がインストールされていません。");
-const QString kSpeechEngineQuestion = QStringLiteral("インストール方法(Readme.txt)を開きますか？");
+const char* const kSpeechEngineQuestion = QT_TRANSLATE_NOOP("Quorel", "インストール方法(Readme.txt)を開きますか？");
+const char* const kNoAnnouncements = QT_TRANSLATE_NOOP("Quorel", " ※[ホームアナウンス]は流れません。");
 
 }  // namespace
 
@@ -41,12 +43,12 @@ void TMainForm1::speechFailurePath()
 {
     Dialogs& dialogs = m_host.dialogs();
     dialogs.beep();
-    dialogs.showMessage(kSpeechEngineMissing + QStringLiteral("\n\n") + QStringLiteral(" ※[ホームアナウンス]は流れません。"));
+    dialogs.showMessage(uiText(kSpeechEngineMissing) + QStringLiteral("\n\n") + uiText(kNoAnnouncements));
     for (MenuItemControl* item : {&S02, &S04, &S05}) {
         item->setChecked(false);
         item->setEnabled(false);
     }
     // The user guide's speech section says how to install them.
-    if (dialogs.askYesNo(kSpeechEngineQuestion))
-        m_host.shell().open(programFolder + QStringLiteral("/Readme.txt"));
+    if (dialogs.askYesNo(uiText(kSpeechEngineQuestion)))
+        m_host.shell().open(programFolder + u'/' + InterfaceLanguage::userGuideName());
 }

@@ -1,6 +1,7 @@
 #include "ui/AlbumStrip.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,7 +35,7 @@ AlbumStrip::AlbumStrip(QWidget* parent, const QString& cacheFolder)
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::PointingHandCursor);
     viewport()->setAutoFillBackground(false);
-    setToolTip(QStringLiteral("マウスホイールでスクロール"));
+    setToolTip(QCoreApplication::translate("Quorel", QT_TRANSLATE_NOOP("Quorel", "マウスホイールでスクロール")));
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);

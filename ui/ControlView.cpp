@@ -6,8 +6,10 @@
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
 #include "ui/ShownText.h"
+#include "ui/Accessibility.h"
 
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,7 +32,38 @@ ControlView::ControlView(Control& control, EventDispatch& dispatch, QWidget* par
     const bool opaque = (control.kind() == ControlKind::Panel && !control.look.noFill)
         || control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Picture;
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    // What can be clicked can be reached with Tab and pressed with Space or Enter.
+    if (control.onClick && control.kind() != ControlKind::Hidden)
+        setFocusPolicy(Qt::StrongFocus);
     sync();
+}
+
+void ControlView::activate()
+{
+    if (m_control.onClick)
+        m_dispatch.deliver(m_control.onClick);
+}
+
+void ControlView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ControlView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ControlView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ControlView::sync()
@@ -49,6 +82,7 @@ void ControlView::sync()
         setVisible(c.visible() && c.kind() != ControlKind::Hidden);
     if (c.kind() == ControlKind::Label)
         m_textArea = labelTextArea(c);
+    describeForAccessibility(*this);
     update();
 }
 
@@ -83,6 +117,13 @@ void ControlView::paintEvent(QPaintEvent*)
         break;
     default:
         break;
+    }
+    if (hasFocus()) {
+        // The keyboard's place: a bright dashed frame over whatever the control draws.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 230, 0), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
     }
 }
 
@@ -324,7 +365,7 @@ void ControlView::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click && m_control.onClick)
-        m_dispatch.deliver(m_control.onClick);
+    if (click)
+        activate();
     QWidget::mouseReleaseEvent(event);
 }

@@ -24,6 +24,8 @@ public:
     virtual void sync();
     // The widget that carries the views of the control's children.
     virtual QWidget* childArea() { return this; }
+    // The control's click, as a mouse click, the keyboard or assistive technology gives it.
+    void activate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +33,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     EventDispatch& m_dispatch;
 

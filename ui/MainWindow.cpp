@@ -6,6 +6,8 @@
 #include "ui/WidgetViews.h"
 #include "ui/AlbumView.h"
 #include "ui/InfoWindow.h"
+#include "ui/LedLineView.h"
+#include "ui/Accessibility.h"
 #include "ui/TimeDialog.h"
 #include "forms/InfoForm1.h"
 
@@ -63,6 +65,10 @@ ControlView* MainWindow::createView(Control& control, QWidget* parent)
         return new ComboView(static_cast<ComboBoxControl&>(control), dispatch, parent);
     case ControlKind::Clock:
         return new ClockView(static_cast<ClockControl&>(control), dispatch, parent);
+    case ControlKind::LedLine:
+        return new LedLineView(control, dispatch, parent);
+    case ControlKind::LiveText:
+        return new LiveTextView(control, dispatch, parent);
     case ControlKind::Thumbnails:
         return new AlbumView(static_cast<ThumbnailsControl&>(control), *m_program.MainForm1, parent);
     default:
@@ -147,7 +153,8 @@ void MainWindow::addDirectoryItem(QMenu& menu, const DirectoryMenuItem& item)
                            [this, pick] { deliver([this, pick] { m_program.MainForm1->stationPick(*pick); }); });
         } else {
             // The item without a station: the route map.
-            menu.addAction(item.caption, this, [this] { deliver([this] { m_program.MainForm1->SN_00Click(); }); });
+            menu.addAction(QCoreApplication::translate("Quorel", item.caption.toUtf8().constData()), this,
+                           [this] { deliver([this] { m_program.MainForm1->SN_00Click(); }); });
         }
         break;
     }

@@ -6,6 +6,8 @@
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
 #include "ui/ViewScaleStart.h"
+#include "ui/Accessibility.h"
+#include "ui/KeyboardShortcuts.h"
 #include "hosts/real/QtHost.h"
 #include "hosts/real/TerminationSignals.h"
 #include "core/Failure.h"
@@ -147,6 +149,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOREL_APP_ID));
     QApplication::setWindowIcon(programIcon());
     installFontSubstitutes();
+    installAccessibility();
     QApplication::setFont(windowFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
 
     // Destroyed in the reverse order: the windows, the program, then the
@@ -171,6 +174,7 @@ int main(int argc, char** argv)
     // The route map is defined visible: it is on the screen from the start,
     // the main window shown after it and above it.
     MapWindow map(*program->MapForm1, host.dispatch(), &window);
+    bindKeyboardShortcuts(window, map, *program);
     map.show();
     window.show();
     // A desktop session or `kill` ending the program closes it as the close box does.

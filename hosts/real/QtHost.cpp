@@ -265,6 +265,11 @@ std::unique_ptr<MediaDevice> QtHost::createMediaDevice(const QString&)
     return std::make_unique<RealMediaDevice>();
 }
 
+bool QtHost::hasSoundOutput()
+{
+    return RealMediaDevice::audioOutputAvailable();
+}
+
 void QtHost::useRealSpeech(const QString& programFolder)
 {
     m_speech = std::make_unique<RealSpeechEngine>(SpeechSetup::forProgramFolder(programFolder));

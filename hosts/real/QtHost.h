@@ -75,6 +75,7 @@ private:
     void startAgain(const QString& startAt) override;
     bool open(const QString& target) override;
     std::unique_ptr<MediaDevice> createMediaDevice(const QString& playerName) override;
+    bool hasSoundOutput() override;
     int next() override;
     void showNextError();
     QString errorText(const QString& message) const;

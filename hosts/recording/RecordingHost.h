@@ -65,6 +65,8 @@ public:
     QStringList openFilesAnswer;
     // The folder that sound file names are reported relative to.
     QString programFolder;
+    // Whether the recorded plays stand for a sound device (the captions' default).
+    bool soundOutput = true;
 
 private:
     void reportError(const QString& message) override;
@@ -78,6 +80,7 @@ private:
     void startAgain(const QString& startAt) override;
     bool open(const QString& target) override;
     std::unique_ptr<MediaDevice> createMediaDevice(const QString& playerName) override;
+    bool hasSoundOutput() override { return soundOutput; }
     int next() override;
 
     VirtualScheduler m_scheduler;

@@ -53,7 +53,9 @@ def run_case(probe, built_bin, arguments, takes, scratch):
     for name in takes:
         (folder / name).symlink_to(built_bin / name)
     home = Path(tempfile.mkdtemp(dir=scratch))
-    env = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
+    # The locale is pinned: the interface's language follows it.
+    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8", LC_MESSAGES="C.UTF-8",
+               HOME=str(home), XDG_CONFIG_HOME=str(home / "config"),
                XDG_DATA_HOME=str(home / "data"), XDG_CACHE_HOME=str(home / "cache"))
     run = subprocess.run([str(probe), "--program-folder", str(folder)] + arguments,
                          capture_output=True, env=env, timeout=120)

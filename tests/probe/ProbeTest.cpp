@@ -452,3 +452,34 @@ TEST(Probe, AlbumAddDeleteAndClicksShowTheirEffects)
     EXPECT_FALSE(refused.isEmpty());
     EXPECT_TRUE(QFile::exists(home.path() + "/data/Trash/files/p.jpg"));
 }
+
+// The probe speaks the language of its locale, as the program does: its
+// JSON holds the texts a user of that locale sees, and the caption lines.
+TEST(Probe, ShowsTheTextsOfItsLocalesLanguage)
+{
+    StationFixture fixture;
+    fixture.addStation(stationRow("L", "A"));
+    fixture.write();
+    const QByteArray saved = qgetenv("LC_ALL");
+    const struct {
+        const char* locale;
+        const char* guideHint;
+        const char* captionsItem;
+    } cases[] = {
+        {"en_US.UTF-8", "User guide", "Show captions"},
+        {"ja_JP.UTF-8", "ユーザーズガイド", "字幕を表示する"},
+        {"C", "ユーザーズガイド", "字幕を表示する"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        qputenv("LC_ALL", c.locale);
+        const QJsonObject controls =
+            runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"})["controls"]
+                .toObject();
+        EXPECT_EQ(controls["FadeButton4"].toObject()["hint"].toString().toStdString(), c.guideHint);
+        EXPECT_EQ(controls["S11"].toObject()["caption"].toString().toStdString(), c.captionsItem);
+        EXPECT_FALSE(controls["Caption1"].toObject()["visible"].toBool());
+        EXPECT_TRUE(controls["Caption1"].toObject().contains("caption"));
+    }
+    qputenv("LC_ALL", saved);
+}

@@ -1,0 +1,129 @@
+#include "forms/InterfaceLanguage.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace {
+
+const QString kSettingsSection = QStringLiteral("SET");
+const QString kEnglishTranslation = QStringLiteral(":/i18n/quorel_en.qm");
+InterfaceLanguageKind s_current = InterfaceLanguageKind::Japanese;
+
+}  // namespace
+
+QString uiText(const char* source)
+{
+    const QString text = QCoreApplication::translate("Quorel", source);
+    // The time's texts keep a context of their own.
+    return text == QString::fromUtf8(source) ? QCoreApplication::translate("TimeTexts", source) : text;
+}
+
+InterfaceLanguage::InterfaceLanguage(SettingsLocation settings)
+    : m_settings(std::move(settings))
+{
+    IniFile ini(m_settings);
+    m_choice = parseChoice(ini.readString(kSettingsSection, kSettingsKey, QString()));
+    install();
+}
+
+InterfaceLanguage::~InterfaceLanguage()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    s_current = Kind::Japanese;
+}
+
+InterfaceLanguage::Kind InterfaceLanguage::current()
+{
+    return s_current;
+}
+
+QString InterfaceLanguage::userGuideName()
+{
+    return s_current == Kind::English ? QStringLiteral("Readme-en.txt") : QStringLiteral("Readme.txt");
+}
+
+InterfaceLanguage::Kind InterfaceLanguage::forLocale(const QString& localeName)
+{
+    // "C" and "POSIX" (with or without a code set) are the system without a
+    // language: the program's own texts.
+    const QString name = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
+    if (name.isEmpty() || name == u"C" || name == u"POSIX" || name == u"ja" || name.startsWith(u"ja_"))
+        return Kind::Japanese;
+    return Kind::English;
+}
+
+InterfaceLanguage::Kind InterfaceLanguage::ofSystem()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return forLocale(value);
+    }
+    return Kind::Japanese;
+}
+
+std::optional<InterfaceLanguage::Kind> InterfaceLanguage::parseChoice(const QString& stored)
+{
+    const QString value = stored.trimmed().toLower();
+    if (value == u"ja")
+        return Kind::Japanese;
+    if (value == u"en")
+        return Kind::English;
+    return std::nullopt;  // nothing stored, or something this program does not know
+}
+
+QString InterfaceLanguage::choiceText(std::optional<Kind> choice)
+{
+    if (!choice)
+        return QStringLiteral("system");
+    return *choice == Kind::Japanese ? QStringLiteral("ja") : QStringLiteral("en");
+}
+
+void InterfaceLanguage::install()
+{
+    m_language = m_choice.value_or(ofSystem());
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    s_current = Kind::Japanese;
+    if (m_language != Kind::English)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    // Without the translation (a build that lacks it) the texts stay Japanese.
+    if (translator->load(kEnglishTranslation) && QCoreApplication::installTranslator(translator.get())) {
+        m_translator = std::move(translator);
+        s_current = Kind::English;
+    }
+}
+
+void InterfaceLanguage::choose(std::optional<Kind> choice)
+{
+    m_choice = choice;
+    {
+        IniFile ini(m_settings);
+        ini.writeString(kSettingsSection, kSettingsKey, choiceText(choice));
+    }
+    install();
+    const QList<ControlSet*> windows = m_sources.keys();
+    for (ControlSet* window : windows)
+        translate(*window);
+}
+
+void InterfaceLanguage::translate(ControlSet& window)
+{
+    QHash<Control*, Source>& sources = m_sources[&window];
+    for (Control* control : window.controls()) {
+        Source& source = sources[control];
+        // A text a handler wrote since the last pass is the new source.
+        if (control->caption() != source.shownCaption)
+            source.caption = control->caption();
+        if (control->hint() != source.shownHint)
+            source.hint = control->hint();
+        source.shownCaption = source.caption.isEmpty() ? source.caption : uiText(source.caption.toUtf8().constData());
+        source.shownHint = source.hint.isEmpty() ? source.hint : uiText(source.hint.toUtf8().constData());
+        control->setCaption(source.shownCaption);
+        control->setHint(source.shownHint);
+    }
+}
