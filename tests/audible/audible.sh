@@ -6,6 +6,7 @@
 # and loud after it. The recordings stay in OUT_FOLDER to listen to.
 #   audible.sh PROGRAM_FOLDER OUT_FOLDER LINE STATION HH:MM:SS SECONDS_TO_RUN_IN
 set -euo pipefail
+. "$(dirname "$0")/../support/scratch_program.sh"
 program_folder=$(cd "$1" && pwd); out=$2; line=$3 station=$4 at=$5 lead=$6
 : "${DISPLAY:?an X display is needed}"
 for tool in pulseaudio parec pactl sox faketime; do
@@ -28,11 +29,8 @@ start_null_sink ci_sink
 
 # The program folder is the folder of the program file: a copy of the program
 # beside links to its data.
-folder="$work/program"; mkdir -p "$folder"
-cp "$program_folder/quorel" "$folder/"
-for item in network.db network-holiday.db Train Sound Picture Voice Readme.txt; do
-  if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
-done
+folder="$work/program"
+scratch_program "$program_folder" "$folder" Train Sound Picture Voice Readme.txt
 
 calc() { awk "BEGIN { print $1 }"; }
 # RMS amplitude of a stretch of a recording (seconds from its start).

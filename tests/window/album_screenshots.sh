@@ -4,17 +4,15 @@
 # drives the mouse with xdotool). Run under an X display, e.g.
 #   xvfb-run -a -s "-screen 0 1280x800x24" tests/window/album_screenshots.sh build/bin build/screenshots
 set -euo pipefail
+. "$(dirname "$0")/../support/scratch_program.sh"
 program_folder=$(cd "$1" && pwd); out=$2
 : "${DISPLAY:?an X display is needed}"
 mkdir -p "$out"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-folder=$work/program; mkdir -p "$folder"
-cp "$program_folder/quorel" "$folder/"
-for item in network.db network-holiday.db Train Sound Readme.txt; do
-  if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
-done
+folder=$work/program
+scratch_program "$program_folder" "$folder" Train Sound Readme.txt
 pictures="$folder/Picture/銀座線/渋谷"; mkdir -p "$pictures"
 convert -size 800x600 gradient:skyblue-seagreen "$pictures/hachiko.jpg"
 convert -size 800x600 gradient:orange-firebrick "$pictures/crossing.jpg"

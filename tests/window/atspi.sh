@@ -6,6 +6,7 @@
 # AT-SPI or its bus cannot be started here.
 #   atspi.sh PROGRAM_FOLDER
 set -u
+. "$(dirname "$0")/../support/scratch_program.sh"
 program_folder=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 : "${DISPLAY:?an X display is needed}"
@@ -15,11 +16,8 @@ command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing"
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
 
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-folder=$work/program; mkdir -p "$folder"
-cp "$program_folder/quorel" "$folder/"
-for item in network.db network-holiday.db Train Sound Readme.txt Readme-en.txt; do
-  [ -e "$program_folder/$item" ] && ln -s "$program_folder/$item" "$folder/$item"
-done
+folder=$work/program
+scratch_program "$program_folder" "$folder" Train Sound Readme.txt Readme-en.txt
 printf '[SET]\nNOW_ROSEN=銀座線\nNOW_EKI=表参道\nS02=0\n' > "$folder/I_Quorel.ini"
 
 export HOME=$work XDG_RUNTIME_DIR=$work

@@ -8,6 +8,7 @@
 # them.
 #   close.sh PROGRAM_FOLDER CLOSEWINDOW_TOOL
 set -euo pipefail
+. "$(dirname "$0")/../support/scratch_program.sh"
 program_folder=$(cd "$1" && pwd); closewindow=$2
 : "${DISPLAY:?an X display is needed}"
 for tool in pulseaudio pactl xdotool xwininfo; do
@@ -25,11 +26,8 @@ export HOME="$work" XDG_RUNTIME_DIR="$work/run" XDG_CACHE_HOME="$work/cache" XDG
 source "$(dirname "$0")/../../scripts/null-sink.sh"
 start_null_sink close_sink
 
-folder="$work/program"; mkdir -p "$folder"
-cp "$program_folder/quorel" "$folder/"
-for item in network.db network-holiday.db Train Sound Picture Voice Readme.txt; do
-  if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
-done
+folder="$work/program"
+scratch_program "$program_folder" "$folder" Train Sound Picture Voice Readme.txt
 title="QUOREL NETWORK - REALTIME SIMULATOR"
 status=0
 

@@ -9,6 +9,7 @@
 #   placement.sh PROGRAM_FOLDER OUT_FOLDER          (the caller's display: the first start)
 #   placement.sh --inside PROGRAM_FOLDER OUT_FOLDER (run on a display of 1600 x 1000)
 set -euo pipefail
+. "$(dirname "$0")/../support/scratch_program.sh"
 
 # On the way out: the program still running is ended and waited for (its
 # closing write of the settings must not race the removal of its folder).
@@ -44,11 +45,7 @@ geometry() {
 
 folder_for() {
   local folder=$1 program_folder=$2
-  mkdir -p "$folder"
-  cp "$program_folder/quorel" "$folder/"
-  for item in network.db network-holiday.db Train Sound Picture Voice Readme.txt; do
-    if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
-  done
+  scratch_program "$program_folder" "$folder" Train Sound Picture Voice Readme.txt
 }
 
 if [ "${1:-}" = --inside ]; then

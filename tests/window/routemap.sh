@@ -7,6 +7,7 @@
 # bringing the closed map back. Pictures go to OUT_FOLDER.
 #   routemap.sh PROGRAM_FOLDER OUT_FOLDER CLOSEWINDOW
 set -euo pipefail
+. "$(dirname "$0")/../support/scratch_program.sh"
 # A display of its own, large enough for both windows, where no other
 # window test's windows come in the way.
 if [ -z "${ROUTEMAP_OWN_DISPLAY:-}" ]; then
@@ -29,11 +30,7 @@ fail() { echo "routemap: $*" >&2; status=1; }
 # Starts the program at a station; sets main and map to their window ids.
 start() {
   local name=$1 line=$2 station=$3 folder="$work/$1"
-  mkdir -p "$folder"
-  cp "$program_folder/quorel" "$folder/"
-  for item in network.db network-holiday.db Train Sound Picture Readme.txt; do
-    if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
-  done
+  scratch_program "$program_folder" "$folder" Train Sound Picture Readme.txt
   printf '[SET]\nNOW_ROSEN=%s\nNOW_EKI=%s\nS01=0\nS02=0\n' "$line" "$station" > "$folder/I_Quorel.ini"
   HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "2026-12-11 03:00:00" \
     "$folder/quorel" >"$folder/log" 2>&1 &

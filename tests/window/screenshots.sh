@@ -6,6 +6,7 @@
 # not come up or shows nothing.
 #   screenshots.sh PROGRAM_FOLDER OUT_FOLDER [name line station time]...
 set -euo pipefail
+. "$(dirname "$0")/../support/scratch_program.sh"
 program_folder=$(cd "$1" && pwd); out=$2; shift 2
 : "${DISPLAY:?an X display is needed}"
 mkdir -p "$out"
@@ -17,10 +18,7 @@ while [ $# -ge 4 ]; do
   folder="$work/$name"; mkdir -p "$folder"
   # The program folder is the folder of the program file: a copy of the
   # program beside links to its data.
-  cp "$program_folder/quorel" "$folder/"
-  for item in network.db network-holiday.db Train Sound Picture Readme.txt; do
-    if [ -e "$program_folder/$item" ]; then ln -s "$program_folder/$item" "$folder/$item"; fi
-  done
+  scratch_program "$program_folder" "$folder" Train Sound Picture Readme.txt
   printf '[SET]\nNOW_ROSEN=%s\nNOW_EKI=%s\n' "$line" "$station" > "$folder/I_Quorel.ini"
   case $at in *' '*) when=$at ;; *) when="2026-12-11 $at" ;; esac
   # Start a few seconds early: the start-up takes up to a second of the faked clock.
