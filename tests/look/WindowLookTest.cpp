@@ -41,6 +41,21 @@ struct Window {
     std::unique_ptr<MainWindow> window;
 };
 
+// The style option a horizontal scroll bar is drawn with, as it stands.
+QStyleOptionSlider horizontalBarOption(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    option.subControls = QStyle::SC_All;
+    return option;
+}
+
 void wheel(QWidget* target, QPoint angle, QPoint pixels = {})
 {
     QWheelEvent event(QPointF(100, 50), QPointF(100, 50), pixels, angle, Qt::NoButton, Qt::NoModifier,
@@ -99,15 +114,7 @@ TEST(WindowLook, TheSceneBarHasBothArrowButtonsAndADarkerThumb)
     ASSERT_NE(bar, nullptr);
     bar->resize(962, 12);
     bar->setValue(bar->maximum() / 2);
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    option.subControls = QStyle::SC_All;
+    const QStyleOptionSlider option = horizontalBarOption(*bar);
     const QRect sub = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubLine, bar);
     const QRect add = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
     const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
@@ -216,15 +223,7 @@ TEST(WindowLook, TheScrollBarsHotTrackThePartUnderTheMouse)
     EXPECT_TRUE(bar->testAttribute(Qt::WA_Hover));
     bar->resize(962, 12);
     bar->setValue(bar->maximum() / 2);
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    option.subControls = QStyle::SC_All;
+    QStyleOptionSlider option = horizontalBarOption(*bar);
     option.rect = QRect(0, 0, 962, 12);
     const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     const QRect add = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
