@@ -9,6 +9,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd); closewindow=$2; app_id=$3; version=$4; shot=${5:-}
 : "${DISPLAY:?an X display is needed}"
+. "$(dirname "$0")/../support/x_windows.sh"
 work=$(mktemp -d)
 pid=""
 cleanup() {
@@ -66,12 +67,7 @@ env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" XDG_RUNTI
   PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=xcb quorel >"$work/log" 2>&1 &
 pid=$!
 title="QUOREL NETWORK - REALTIME SIMULATOR"
-window=""
-for _ in $(seq 1 75); do
-  sleep 0.2
-  window=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" '$0 ~ t && !/ 1x1\+/ {print $1; exit}')
-  [ -n "$window" ] && break
-done
+window=$(wait_for_window 15 "$title")
 [ -n "$window" ] || { cat "$work/log" >&2; fail "the installed program's window did not come up"; }
 sleep 3
 [ -z "$shot" ] || import -window root "$shot"

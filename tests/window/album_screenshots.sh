@@ -5,6 +5,7 @@
 #   xvfb-run -a -s "-screen 0 1280x800x24" tests/window/album_screenshots.sh build/bin build/screenshots
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/x_windows.sh"
 program_folder=$(cd "$1" && pwd); out=$2
 : "${DISPLAY:?an X display is needed}"
 mkdir -p "$out"
@@ -23,12 +24,7 @@ printf '[SET]\nNOW_ROSEN=銀座線\nNOW_EKI=渋谷\n' > "$folder/I_Quorel.ini"
 HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$folder/quorel" > "$work/log" 2>&1 &
 pid=$!
 title="QUOREL NETWORK - REALTIME SIMULATOR"
-window=""
-for _ in $(seq 1 50); do
-  sleep 0.2
-  window=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" '$0 ~ t && / 986x357\+/ {print $1; exit}')
-  [ -n "$window" ] && break
-done
+window=$(wait_for_window 10 "$title" 986x357)
 [ -n "$window" ] || { echo "the main window did not come up" >&2; cat "$work/log" >&2; exit 1; }
 sleep 4
 read -r wx wy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')

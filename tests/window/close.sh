@@ -9,6 +9,7 @@
 #   close.sh PROGRAM_FOLDER CLOSEWINDOW_TOOL
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/x_windows.sh"
 program_folder=$(cd "$1" && pwd); closewindow=$2
 : "${DISPLAY:?an X display is needed}"
 for tool in pulseaudio pactl xdotool xwininfo; do
@@ -45,12 +46,7 @@ run() {
     FAKETIME="@2026-12-14 08:14:55" FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QPA_PLATFORM=xcb \
     "$folder/quorel" >"$work/$name.log" 2>&1 &
   app_pid=$!
-  local window=""
-  for _ in $(seq 1 50); do
-    sleep 0.2
-    window=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" '$0 ~ t && / 986x357\+/ {print $1; exit}')
-    [ -n "$window" ] && break
-  done
+  local window; window=$(wait_for_window 10 "$title" 986x357)
   sleep "$after"
   case $how in
     closebox) "$closewindow" "$window" ;;

@@ -10,6 +10,7 @@
 #   placement.sh --inside PROGRAM_FOLDER OUT_FOLDER (run on a display of 1600 x 1000)
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/x_windows.sh"
 
 # On the way out: the program still running is ended and waited for (its
 # closing write of the settings must not race the removal of its folder).
@@ -25,17 +26,14 @@ start() {
   local folder=$1; shift
   env HOME="$folder" XDG_RUNTIME_DIR="$folder" QT_QPA_PLATFORM=xcb "$@" "$folder/quorel" >"$folder/log" 2>&1 &
   app_pid=$!
-  for _ in $(seq 1 125); do
-    sleep 0.2
-    xwininfo -root -tree 2>/dev/null | grep -qF "\"$map_title\":" && \
-      xwininfo -root -tree 2>/dev/null | grep -qF "\"$main_title\":" && break
-  done
+  wait_for_window 25 "$map_title" >/dev/null
+  wait_for_window 25 "$main_title" >/dev/null
   sleep 3
 }
 
 # The id, x, y, width and height of the top-level window with that caption.
 geometry() {
-  local id; id=$(xwininfo -root -tree | awk -v t="\"$1\":" 'index($0, t) && !/ 1x1\+/ {print $1; exit}')
+  local id; id=$(window_id "$1")
   # No such window: a place off the screen (xwininfo without an id would wait for a click).
   if [ -z "$id" ]; then echo "none -1 -1 0 0"; return; fi
   xwininfo -id "$id" | awk -v id="$id" '

@@ -8,6 +8,7 @@
 #   routemap.sh PROGRAM_FOLDER OUT_FOLDER CLOSEWINDOW
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/x_windows.sh"
 # A display of its own, large enough for both windows, where no other
 # window test's windows come in the way.
 if [ -z "${ROUTEMAP_OWN_DISPLAY:-}" ]; then
@@ -24,6 +25,7 @@ stop() {
 }
 trap 'stop; rm -rf "$work"' EXIT
 main_title="QUOREL NETWORK - REALTIME SIMULATOR"
+map_title="◆ DUVIV OVEVER MAP"
 status=0
 fail() { echo "routemap: $*" >&2; status=1; }
 
@@ -35,13 +37,8 @@ start() {
   HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "2026-12-11 03:00:00" \
     "$folder/quorel" >"$folder/log" 2>&1 &
   pid=$!
-  main="" map=""
-  for _ in $(seq 1 50); do
-    sleep 0.2
-    main=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$main_title\":" '$0 ~ t && / 986x357\+/ {print $1; exit}')
-    map=$(xwininfo -root -tree 2>/dev/null | awk '/DUVIV OVEVER MAP/ && / 792x568\+/ {print $1; exit}')
-    [ -n "$main" ] && [ -n "$map" ] && break
-  done
+  main=$(wait_for_window 10 "$main_title" 986x357)
+  map=$(wait_for_window 10 "$map_title" 792x568)
   if [ -z "$main" ] || [ -z "$map" ]; then
     fail "$name: the windows did not come up"; cat "$folder/log" >&2; return 1
   fi
@@ -118,7 +115,7 @@ viewable && fail "the map did not hide"
 xdotool windowraise "$main"; sleep 0.3
 xdotool mousemove --window "$main" 788 346 click 1; sleep 1
 # Shown again, the map has a new X window of its own.
-map=$(xwininfo -root -tree 2>/dev/null | awk '/DUVIV OVEVER MAP/ && / 792x568\+/ {print $1; exit}')
+map=$(window_id "$map_title" 792x568)
 if [ -n "$map" ] && viewable; then
   import -window "$map" "$out/map-shown-again.png"
   if [ "$(compare -metric AE "$out/map-second-region.png" "$out/map-shown-again.png" null: 2>&1 || true)" != 0 ]; then

@@ -7,6 +7,7 @@
 #   screenshots.sh PROGRAM_FOLDER OUT_FOLDER [name line station time]...
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/x_windows.sh"
 program_folder=$(cd "$1" && pwd); out=$2; shift 2
 : "${DISPLAY:?an X display is needed}"
 mkdir -p "$out"
@@ -24,13 +25,7 @@ while [ $# -ge 4 ]; do
   # Start a few seconds early: the start-up takes up to a second of the faked clock.
   HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "$when" "$folder/quorel" >"$folder/log" 2>&1 &
   pid=$!
-  window=""
-  for _ in $(seq 1 50); do
-    sleep 0.2
-    # The main window, not Qt's 1x1 helper window of the same name.
-    window=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" '$0 ~ t && / 986x357\+/ {print $1; exit}')
-    [ -n "$window" ] && break
-  done
+  window=$(wait_for_window 10 "$title" 986x357)
   sleep "${SCREENSHOT_WAIT:-4}"
   if [ -n "$window" ] && import -window "$window" "$out/$name.png" 2>/dev/null; then
     colours=$(convert "$out/$name.png" -format '%k' info:)
