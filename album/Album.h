@@ -82,7 +82,6 @@ public:
 
     // The selection: a listed file name or nothing.
     bool select(const QString& fileName);
-    void clearSelection() { m_selected.clear(); }
     QString selectedFile() const { return m_selected; }
     QString selectedPath() const;
 

@@ -41,7 +41,6 @@ public:
 
     AlbumFolders folders(const QString& line, const QString& station) const;
 
-    QString besideRoot() const { return m_beside; }
     QString userRoot() const { return m_user; }  // empty while the program folder is writable
 
 private:

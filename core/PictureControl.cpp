@@ -61,8 +61,3 @@ QString PictureControl::pathInFolder(const QString& folder, const QString& name,
                                .arg(name + tail, QDir::toNativeSeparators(folder)));
     return folder + u'/' + name + tail;
 }
-
-void PictureControl::loadFromFile(const QString& path)
-{
-    setPicture(readBitmap(path));
-}

@@ -18,7 +18,6 @@ public:
 
     // Loads a Windows bitmap whatever the file's extension; raises
     // PictureError when it is missing or unreadable.
-    void loadFromFile(const QString& path);
     static QImage readBitmap(const QString& path);
     // folder/name+tail for a picture name taken from the data; a name that
     // would leave the folder (a separator, a NUL) fails as a missing file does.

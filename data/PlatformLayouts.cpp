@@ -23,11 +23,6 @@ constexpr std::array<PlatformLayout, 9> kLayouts = {{
 
 }  // namespace
 
-const std::array<PlatformLayout, 9>& platformLayouts()
-{
-    return kLayouts;
-}
-
 const PlatformLayout* findPlatformLayout(const QString& code)
 {
     for (const PlatformLayout& layout : kLayouts) {

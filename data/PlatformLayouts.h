@@ -19,4 +19,3 @@ struct PlatformLayout {
 
 // The layout of a code, or nullptr for a code that is none of them.
 const PlatformLayout* findPlatformLayout(const QString& code);
-const std::array<PlatformLayout, 9>& platformLayouts();
