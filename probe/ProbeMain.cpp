@@ -9,7 +9,7 @@
 #include "core/IniFile.h"
 #include "core/ProgramFolder.h"
 #include "forms/Program.h"
-#include "probe/JsonWriter.h"
+#include "core/JsonWriter.h"
 #include "probe/StateReport.h"
 #include "hosts/recording/RecordingHost.h"
 #include "core/Failure.h"

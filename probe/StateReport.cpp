@@ -1,7 +1,7 @@
 #include "probe/StateReport.h"
 
 #include "forms/Program.h"
-#include "probe/JsonWriter.h"
+#include "core/JsonWriter.h"
 #include "hosts/recording/EventLog.h"
 #include "forms/VoiceForm1.h"
 #include "album/Album.h"
