@@ -199,7 +199,7 @@ TEST(WindowLook, WindowsArePlacedInsideTheAvailableAreaOfTheScreen)
 TEST(WindowLook, TheMainWindowAndTheMapComeUpInsideTheScreenWithTheirOwnCaptions)
 {
     Window w;
-    MapWindow map(*w.program.program->MapForm1, w.program.host->dispatch(), w.window.get());
+    MapWindow map(*w.program.program);
     map.show();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : {static_cast<QWidget*>(w.window.get()), static_cast<QWidget*>(&map)}) {
