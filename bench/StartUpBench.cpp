@@ -88,8 +88,8 @@ int main(int argc, char** argv)
     Program program(host, folder);
     MainWindow window(program);
     host.setMainWindow(&window);
-    host.setMenuPresenter(&window);
-    MapWindow map(*program.MapForm1, host.dispatch(), &window);
+    routeHostToWindows(host, program.forms.windows);
+    MapWindow map(program);
     app.window = &window;
     app.onFrame = [&] {
         const double fromMain = sinceMain.nsecsElapsed() / 1e6;

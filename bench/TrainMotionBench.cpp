@@ -432,7 +432,7 @@ int main(int argc, char** argv)
         // trains: what they add is what the figure is about.
         TMapForm1& form = *program.MapForm1;
         form.trainsShown = false;
-        map = std::make_unique<MapWindow>(form, host.dispatch(), &window);
+        map = std::make_unique<MapWindow>(program);
         map->show();
         QApplication::processEvents();
         rssWithoutMap = residentKiB();

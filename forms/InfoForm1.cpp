@@ -51,8 +51,9 @@ void withoutAddress(Control& label, const QString& prefix, Control& button, cons
 
 }  // namespace
 
-TInfoForm1::TInfoForm1(Host& host)
+TInfoForm1::TInfoForm1(Host& host, Forms& forms)
     : m_host(host)
+    , m_forms(forms)
 {
     caption = product::titleAndVersion();
     Panel1.setBounds(0, 0, kClientWidth, kClientHeight);

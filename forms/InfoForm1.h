@@ -6,13 +6,13 @@
 #include "core/PictureControl.h"
 
 #include <QImage>
-#include <functional>
 
 class Host;
+struct Forms;
 
 class TInfoForm1 {
 public:
-    explicit TInfoForm1(Host& host);
+    TInfoForm1(Host& host, Forms& forms);
 
     ControlSet controls{QStringLiteral("InfoForm1")};
     QString caption;  // the window's title
@@ -34,7 +34,6 @@ public:
 
     // Shown modally: true from FadeButton0 until the window closes.
     bool showing = false;
-    std::function<void()> onClose;  // the ui's window closes itself
 
     static constexpr int kClientWidth = 248;
     static constexpr int kClientHeight = 128;
@@ -47,4 +46,5 @@ private:
         Properties(Property::Visible) | Property::Caption | kGeometry | Property::Hint | Property::Enabled;
 
     Host& m_host;
+    Forms& m_forms;
 };

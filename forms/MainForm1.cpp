@@ -2,6 +2,7 @@
 
 #include "core/Host.h"
 #include "data/DataForm1.h"
+#include "core/JsonWriter.h"
 #include "data/ShiftJisText.h"
 #include "forms/MapForm1.h"
 #include "forms/VoiceForm1.h"
@@ -143,6 +144,11 @@ void TMainForm1::FormShow()
     Button0Click(nullptr);
     if (firstStart && m_forms.MapForm1)
         m_forms.MapForm1->Show();
+}
+
+void TMainForm1::reportWindow(JsonWriter& json) const
+{
+    json.member(QStringLiteral("caption"), controls.caption());
 }
 
 bool TMainForm1::stationExists(const QString& line, const QString& station)

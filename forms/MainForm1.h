@@ -17,6 +17,7 @@
 #include "forms/SceneConstants.h"
 #include "forms/TimeTexts.h"
 #include "forms/ViewScale.h"
+#include "forms/Windows.h"
 
 #include <QImage>
 #include <QStringList>
@@ -66,6 +67,7 @@ struct Forms {
     TMapForm1* MapForm1 = nullptr;
     TInfoForm1* InfoForm1 = nullptr;
     InterfaceLanguage* language = nullptr;
+    WindowRegistry windows;  // every window, and the ui's side of each
 };
 
 // A progress bar: range, position and step.
@@ -396,6 +398,7 @@ public:
     // forms/MainForm1.cpp: the window's start and end
     void FormShow();
     void FormClose();
+    void reportWindow(JsonWriter& json) const;  // the window's part of the probe's report
     // The station a first start shows, when the settings name none or one
     // the database does not hold.
     static inline const QString kFirstLine = QStringLiteral("銀座線");

@@ -1,6 +1,8 @@
 #include "forms/MapForm1.h"
 
 #include "core/Host.h"
+#include "core/JsonWriter.h"
+#include "forms/MainForm1.h"
 #include "data/MapMarkers.h"
 
 TMapForm1::TMapForm1(Host& host, Forms& forms)
@@ -50,8 +52,7 @@ Control* TMapForm1::markerAt(int x, int y) const
 void TMapForm1::Show()
 {
     visible = true;
-    if (presenter)
-        presenter->bringToFront(controls.windowName());
+    m_forms.windows.bringToFront(controls.windowName());
     updateTrainsTimer();
 }
 
@@ -74,4 +75,36 @@ void TMapForm1::scrolled(int newLeft, int newTop)
 {
     scrollLeft = newLeft;
     scrollTop = newTop;
+}
+
+void TMapForm1::reportWindow(JsonWriter& json)
+{
+    json.member(QStringLiteral("caption"), kCaption);
+    json.member(QStringLiteral("visible"), visible);
+    json.member(QStringLiteral("centred"), !placed);
+    json.member(QStringLiteral("left"), left);
+    json.member(QStringLiteral("top"), top);
+    json.member(QStringLiteral("width"), width);
+    json.member(QStringLiteral("height"), height);
+    json.member(QStringLiteral("scrollLeft"), scrollLeft);
+    json.member(QStringLiteral("scrollTop"), scrollTop);
+    json.member(QStringLiteral("trainsShown"), trainsShown);
+    // Every train in service at the program's time, where its marker lies
+    // on the picture (whole pixels).
+    json.key(QStringLiteral("trains"));
+    json.beginArray();
+    for (const TrainOnMap& t : trainsNow()) {
+        const Trip& trip = m_positions.trips()[t.trip];
+        json.beginObject();
+        json.member(QStringLiteral("line"), trip.line);
+        json.member(QStringLiteral("train"), trip.train);
+        json.member(QStringLiteral("kind"), trip.kind);
+        json.member(QStringLiteral("destination"), trip.destination);
+        json.member(QStringLiteral("from"), t.from);
+        json.member(QStringLiteral("to"), t.to);
+        json.member(QStringLiteral("x"), qRound(t.at.x()));
+        json.member(QStringLiteral("y"), qRound(t.at.y()));
+        json.endObject();
+    }
+    json.endArray();
 }

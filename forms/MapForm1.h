@@ -15,17 +15,7 @@
 
 struct Forms;
 class Host;
-
-// What the route map asks of the screen: a window shown and raised, a window
-// drawn at once. The ui implements it; tests record it.
-class WindowPresenter {
-public:
-    virtual ~WindowPresenter() = default;
-    virtual void bringToFront(const QString& window) = 0;
-    virtual void repaintNow(const QString& window) = 0;
-    // The trains on the map moved (or were shown, hidden, or asked about).
-    virtual void trainsChanged() {}
-};
+class JsonWriter;
 
 class TMapForm1 {
 public:
@@ -64,8 +54,6 @@ public:
     int scrollLeft = kFirstScrollLeft;  // the picture point at the client area's top-left corner
     int scrollTop = kFirstScrollTop;
 
-    WindowPresenter* presenter = nullptr;
-
     // Shows the window without making it modal and raises it; when it is
     // shown already it only comes to the front.
     void Show();
@@ -74,6 +62,8 @@ public:
     // The ui reports what the user did to the window.
     void moved(int left, int top, int width, int height);
     void scrolled(int left, int top);
+    // The window's part of the probe's report: its place, scroll and trains.
+    void reportWindow(JsonWriter& json);
 
     // navigation/RouteMap.cpp: a mouse button pressed on a marker, the
     // handlers SN_G01MouseDown .. SN_E38MouseDown, all alike.

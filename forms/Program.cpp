@@ -2,6 +2,7 @@
 
 #include "core/Host.h"
 #include "forms/AccessibilityControls.h"
+#include "forms/VoiceForm1.h"
 
 #include <QDir>
 
@@ -17,10 +18,29 @@ Program::Program(Host& host, const QString& programFolder)
     forms.DataForm1 = DataForm1.get();
     MapForm1 = std::make_unique<TMapForm1>(host, forms);
     forms.MapForm1 = MapForm1.get();
-    InfoForm1 = std::make_unique<TInfoForm1>(host);
+    InfoForm1 = std::make_unique<TInfoForm1>(host, forms);
     forms.InfoForm1 = InfoForm1.get();
-    for (ControlSet* window : {&MainForm1->controls, &MapForm1->controls, &InfoForm1->controls})
-        language->translate(*window);
+    registerWindows();
+    for (const RegisteredWindow& window : forms.windows.windows())
+        if (ControlSet* controls = window.controlSet())
+            language->translate(*controls);
+}
+
+void Program::registerWindows()
+{
+    // Every window of the program, the main window first, in the order the
+    // probe reports them. The ui makes each one's presenter.
+    forms.windows.add({MainForm1->controls.windowName(), [this] { return &MainForm1->controls; },
+                       [this](JsonWriter& json) { MainForm1->reportWindow(json); }});
+    forms.windows.add({MapForm1->controls.windowName(), [this] { return &MapForm1->controls; },
+                       [this](JsonWriter& json) { MapForm1->reportWindow(json); }});
+    // Made by the speech set-up, and only when speech is installed.
+    forms.windows.add({TVoiceForm1::kWindowName,
+                       [this] { return MainForm1->VoiceForm1 ? &MainForm1->VoiceForm1->controls : nullptr; },
+                       [this](JsonWriter& json) { MainForm1->VoiceForm1->reportWindow(json); }});
+    forms.windows.add({InfoForm1->controls.windowName(), [this] { return &InfoForm1->controls; }, {}});
+    // The time dialog: no controls of its own, it edits the main window's time.
+    forms.windows.add({TMainForm1::kTimeDialog, {}, {}});
 }
 
 Program::~Program()

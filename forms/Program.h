@@ -1,8 +1,8 @@
 #pragma once
 // The program's windows created in start-up order: the main window, the data
 // holder (which opens the station database), the route map and the
-// information window. The same sequence runs in the real program and in the
-// probe; only the host differs.
+// information window; and the list of every window (forms.windows). The same
+// sequence runs in the real program and in the probe; only the host differs.
 
 #include "forms/MainForm1.h"
 #include "data/DataForm1.h"
@@ -35,5 +35,7 @@ public:
     void close();
 
 private:
+    void registerWindows();
+
     Host& m_host;
 };

@@ -1,5 +1,6 @@
 #include "forms/VoiceForm1.h"
 
+#include "core/JsonWriter.h"
 #include "forms/SceneConstants.h"
 
 TVoiceForm1::TVoiceForm1(SpeechEngine& engine)
@@ -29,4 +30,12 @@ void TVoiceForm1::selectOnAll()
 {
     for (int slot = 1; slot <= 4; ++slot)
         DirectSS(slot).select(ComboBox1.itemIndex() + 1);
+}
+
+void TVoiceForm1::reportWindow(JsonWriter& json) const
+{
+    json.member(QStringLiteral("caption"), kCaption);
+    json.member(QStringLiteral("visible"), visible);
+    json.member(QStringLiteral("clientWidth"), kClientWidth);
+    json.member(QStringLiteral("clientHeight"), kClientHeight);
 }

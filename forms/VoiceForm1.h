@@ -9,13 +9,17 @@
 #include <array>
 #include <memory>
 
+class JsonWriter;
+
 class TVoiceForm1 {
 public:
     // Creates the four speech instances; raises Failure when the engine is
     // not installed.
     explicit TVoiceForm1(SpeechEngine& engine);
 
-    ControlSet controls{QStringLiteral("VoiceForm1")};
+    // Named before it exists: the window is listed from the start.
+    static inline const QString kWindowName = QStringLiteral("VoiceForm1");
+    ControlSet controls{kWindowName};
     ComboBoxControl ComboBox1{controls, QStringLiteral("ComboBox1")};
 
     SpeechInstance& DirectSS(int slot) { return *m_instances.at(slot - 1); }
@@ -31,6 +35,7 @@ public:
     static constexpr int kClientWidth = 208;
     static constexpr int kClientHeight = 66;
     bool visible = false;
+    void reportWindow(JsonWriter& json) const;  // the window's part of the probe's report
 
     static inline const QString kJapaneseVoice = QStringLiteral("L&H TTS3000-2-1041");
     static inline const QString kEnglishVoice = QStringLiteral("TruVoice-2-1033");

@@ -43,8 +43,7 @@ void TInfoForm1::SpeedButton1Click()
 void TInfoForm1::SpeedButton2Click()
 {
     FormClose();
-    if (onClose)
-        onClose();  // the ui's window goes
+    m_forms.windows.hide(controls.windowName());
 }
 
 void TInfoForm1::FormClose()

@@ -51,8 +51,7 @@ void TMapForm1::TrainsCheckClick(bool checked)
         askedTrip.reset();
     }
     updateTrainsTimer();
-    if (presenter)
-        presenter->trainsChanged();
+    m_forms.windows.refresh(controls.windowName());
 }
 
 void TMapForm1::setMinimised(bool isMinimised)
@@ -63,7 +62,7 @@ void TMapForm1::setMinimised(bool isMinimised)
 
 void TMapForm1::updateTrainsTimer()
 {
-    const bool run = visible && !minimised && trainsShown && presenter;
+    const bool run = visible && !minimised && trainsShown && m_forms.windows.presenter(controls.windowName());
     TrainsTimer.setEnabled(run);
     if (run)
         TrainsTimerTimer();  // at once, not an interval later
@@ -105,8 +104,7 @@ std::vector<TrainOnMap> TMapForm1::trainsNow()
 void TMapForm1::TrainsTimerTimer()
 {
     m_shown = trainsNow();
-    if (presenter)
-        presenter->trainsChanged();
+    m_forms.windows.refresh(controls.windowName());
 }
 
 QString TMapForm1::trainHint(const TrainOnMap& train) const
@@ -142,8 +140,7 @@ void TMapForm1::trainMouseDown(int shownIndex)
     if (shownIndex < 0 || shownIndex >= int(m_shown.size()))
         return;
     askedTrip = m_shown[shownIndex].trip;
-    if (presenter)
-        presenter->trainsChanged();
+    m_forms.windows.refresh(controls.windowName());
 }
 
 QString TMapForm1::askedTitle() const
@@ -189,10 +186,8 @@ void TMapForm1::MoveButtonClick()
     for (const DirectoryEntry* entry : directoryEntries()) {
         if (QString::fromUtf8(entry->line) == line && QString::fromUtf8(entry->station) == station) {
             TMainForm1& main = *m_forms.MainForm1;
-            if (presenter) {
-                presenter->bringToFront(main.controls.windowName());
-                presenter->repaintNow(main.controls.windowName());
-            }
+            m_forms.windows.bringToFront(main.controls.windowName());
+            m_forms.windows.repaintNow(main.controls.windowName());
             main.stationPick(*entry);
             return;
         }
@@ -202,6 +197,5 @@ void TMapForm1::MoveButtonClick()
 void TMapForm1::closeTrainList()
 {
     askedTrip.reset();
-    if (presenter)
-        presenter->trainsChanged();
+    m_forms.windows.refresh(controls.windowName());
 }

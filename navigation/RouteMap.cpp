@@ -16,10 +16,8 @@ void TMapForm1::markerMouseDown(const Control& marker)
     TMainForm1& main = *m_forms.MainForm1;
     // The main window comes up and is drawn before the move starts; the map
     // stays open behind it.
-    if (presenter) {
-        presenter->bringToFront(main.controls.windowName());
-        presenter->repaintNow(main.controls.windowName());
-    }
+    m_forms.windows.bringToFront(main.controls.windowName());
+    m_forms.windows.repaintNow(main.controls.windowName());
     if (const DirectoryEntry* entry = findDirectoryEntry(marker.name().toStdString()))
         main.stationPick(*entry);
 }

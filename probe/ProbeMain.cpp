@@ -9,16 +9,13 @@
 #include "core/IniFile.h"
 #include "core/ProgramFolder.h"
 #include "forms/Program.h"
-#include "probe/JsonWriter.h"
+#include "core/JsonWriter.h"
 #include "probe/StateReport.h"
 #include "hosts/recording/RecordingHost.h"
 #include "core/Failure.h"
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/WaveFile.h"
 #include "core/LoudspeakerZones.h"
-#include "forms/InfoForm1.h"
-#include "forms/MapForm1.h"
-#include "forms/VoiceForm1.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -136,18 +133,20 @@ int pronounce(const QString& programFolder, const QString& voice)
     return 0;
 }
 
-// A control of the program's windows by the name the probe's report gives it.
+// A control of the program's windows by the name the probe's report gives
+// it: the main window's bare, another window's after its window's name.
 Control* findControl(Program& program, const QString& name)
 {
-    const QList<std::pair<QString, const ControlSet*>> sets = {
-        {QStringLiteral("VoiceForm1."), program.MainForm1->VoiceForm1 ? &program.MainForm1->VoiceForm1->controls : nullptr},
-        {QStringLiteral("MapForm1."), program.MapForm1 ? &program.MapForm1->controls : nullptr},
-        {QStringLiteral("InfoForm1."), program.InfoForm1 ? &program.InfoForm1->controls : nullptr},
-    };
-    for (const auto& [prefix, set] : sets)
-        if (name.startsWith(prefix))
-            return set ? set->find(name.mid(prefix.size())) : nullptr;
-    return program.MainForm1->controls.find(name);
+    const std::vector<RegisteredWindow>& windows = program.forms.windows.windows();
+    for (const RegisteredWindow& window : windows) {
+        const QString prefix = window.name + u'.';
+        if (&window != &windows.front() && name.startsWith(prefix)) {
+            const ControlSet* controls = window.controlSet();
+            return controls ? controls->find(name.mid(prefix.size())) : nullptr;
+        }
+    }
+    const ControlSet* mainControls = windows.front().controlSet();
+    return mainControls ? mainControls->find(name) : nullptr;
 }
 
 }  // namespace
@@ -189,7 +188,7 @@ int main(int argc, char** argv)
         QStringLiteral("NAME"));
     const QCommandLineOption clickOption(
         QStringLiteral("click"),
-        QStringLiteral("Last, clicks the named control as the window does; repeatable, in order (VoiceForm1.X, MapForm1.X, InfoForm1.X for the other windows)."),
+        QStringLiteral("Last, clicks the named control as the window does; repeatable, in order (WINDOW.X for a control of another window, as the report names it)."),
         QStringLiteral("CONTROL"));
     parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption,
                        speechOutOption, pronounceOption, albumAddOption, albumDeleteOption, clickOption});

@@ -1,11 +1,9 @@
 #include "probe/StateReport.h"
 
 #include "forms/Program.h"
-#include "probe/JsonWriter.h"
+#include "core/JsonWriter.h"
 #include "hosts/recording/EventLog.h"
-#include "forms/VoiceForm1.h"
 #include "album/Album.h"
-#include "forms/InfoForm1.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -168,67 +166,27 @@ QString stateReport(Program* running, const EventLog& log)
     }
     json.endObject();
 
+    // Every window of the program, as the program lists them: the main
+    // window's controls by their bare names, the others' after their window's.
+    const std::vector<RegisteredWindow>& windows = program.forms.windows.windows();
     json.key(QStringLiteral("controls"));
     json.beginObject();
-    writeControls(json, main.controls, QString());
-    writeControls(json, program.MapForm1->controls, QStringLiteral("MapForm1."));
-    if (main.VoiceForm1)
-        writeControls(json, main.VoiceForm1->controls, QStringLiteral("VoiceForm1."));
-    writeControls(json, program.InfoForm1->controls, QStringLiteral("InfoForm1."));
+    for (const RegisteredWindow& window : windows)
+        if (const ControlSet* controls = window.controlSet())
+            writeControls(json, *controls, &window == &windows.front() ? QString() : window.name + u'.');
     json.endObject();
 
-    {
-        // The route map window: where it is, whether it shows, how far it is scrolled.
-        TMapForm1& map = *program.MapForm1;
-        json.key(QStringLiteral("windows"));
+    json.key(QStringLiteral("windows"));
+    json.beginObject();
+    for (const RegisteredWindow& window : windows) {
+        if (!window.report || !window.exists())
+            continue;
+        json.key(window.name);
         json.beginObject();
-        json.key(QStringLiteral("MainForm1"));
-        json.beginObject();
-        json.member(QStringLiteral("caption"), main.controls.caption());
-        json.endObject();
-        json.key(QStringLiteral("MapForm1"));
-        json.beginObject();
-        json.member(QStringLiteral("caption"), TMapForm1::kCaption);
-        json.member(QStringLiteral("visible"), map.visible);
-        json.member(QStringLiteral("centred"), !map.placed);
-        json.member(QStringLiteral("left"), map.left);
-        json.member(QStringLiteral("top"), map.top);
-        json.member(QStringLiteral("width"), map.width);
-        json.member(QStringLiteral("height"), map.height);
-        json.member(QStringLiteral("scrollLeft"), map.scrollLeft);
-        json.member(QStringLiteral("scrollTop"), map.scrollTop);
-        json.member(QStringLiteral("trainsShown"), map.trainsShown);
-        // Every train in service at the probe's time, where its marker lies
-        // on the picture (whole pixels).
-        json.key(QStringLiteral("trains"));
-        json.beginArray();
-        for (const TrainOnMap& t : map.trainsNow()) {
-            const Trip& trip = map.positions().trips()[t.trip];
-            json.beginObject();
-            json.member(QStringLiteral("line"), trip.line);
-            json.member(QStringLiteral("train"), trip.train);
-            json.member(QStringLiteral("kind"), trip.kind);
-            json.member(QStringLiteral("destination"), trip.destination);
-            json.member(QStringLiteral("from"), t.from);
-            json.member(QStringLiteral("to"), t.to);
-            json.member(QStringLiteral("x"), qRound(t.at.x()));
-            json.member(QStringLiteral("y"), qRound(t.at.y()));
-            json.endObject();
-        }
-        json.endArray();
-        json.endObject();
-        // The hidden voice settings window, once the speech set-up made it.
-        if (const TVoiceForm1* voice = main.VoiceForm1.get()) {
-            json.key(QStringLiteral("VoiceForm1"));
-            json.beginObject();
-            json.member(QStringLiteral("caption"), TVoiceForm1::kCaption);
-            json.member(QStringLiteral("visible"), voice->visible);
-            json.member(QStringLiteral("clientWidth"), TVoiceForm1::kClientWidth);
-            json.member(QStringLiteral("clientHeight"), TVoiceForm1::kClientHeight);
-            json.endObject();
-        }
+        window.report(json);
         json.endObject();
     }
+    json.endObject();
 
     json.key(QStringLiteral("flags"));
     json.beginObject();

@@ -1,7 +1,7 @@
 #pragma once
 // The state of a running program as one JSON object: the current line and
-// station, the station row, the twelve lists, the controls of the main, map
-// and voice windows, the flags, the transfer list and the event log.
+// station, the station row, the twelve lists, the controls and state of
+// every window the program lists, the flags, the transfer list and the event log.
 
 #include <QString>
 

@@ -35,14 +35,12 @@ InfoWindow::InfoWindow(TInfoForm1& form, EventDispatch& dispatch, QWidget* paren
         view->raise();
     }
     form.controls.setListener(this);
-    form.onClose = [this] { accept(); };
     connect(this, &QDialog::finished, this, [&dispatch, &form] { dispatch.deliver([&form] { form.FormClose(); }); });
     placeOnScreen(*this);
 }
 
 InfoWindow::~InfoWindow()
 {
-    m_form.onClose = nullptr;
     m_form.controls.setListener(nullptr);
 }
 

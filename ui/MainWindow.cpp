@@ -7,6 +7,7 @@
 #include "ui/AlbumView.h"
 #include "ui/InfoWindow.h"
 #include "ui/LedLineView.h"
+#include "ui/ModalWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/TimeDialog.h"
 #include "forms/InfoForm1.h"
@@ -38,12 +39,46 @@ MainWindow::MainWindow(Program& program)
     setPalette(palette);
     buildViews();
     program.MainForm1->controls.setListener(this);
+    WindowRegistry& windows = program.forms.windows;
+    windows.setPresenter(program.MainForm1->controls.windowName(), this);
+    // The windows shown modally over this one, made each time they are shown.
+    EventDispatch& dispatch = program.MainForm1->host().dispatch();
+    m_modals.push_back(std::make_unique<ModalWindow>(
+        windows, program.InfoForm1->controls.windowName(), this,
+        [&program, &dispatch](QWidget* parent) { return new InfoWindow(*program.InfoForm1, dispatch, parent); }));
+    m_modals.push_back(std::make_unique<ModalWindow>(
+        windows, TMainForm1::kTimeDialog, this,
+        [&program, &dispatch](QWidget* parent) { return new TimeDialog(*program.MainForm1, dispatch, parent); }));
     placeOnScreen(*this);
 }
 
 MainWindow::~MainWindow()
 {
+    m_modals.clear();
+    m_program.forms.windows.setPresenter(m_program.MainForm1->controls.windowName(), nullptr);
     m_program.MainForm1->controls.setListener(nullptr);
+}
+
+void MainWindow::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::repaintNow()
+{
+    repaint();
+}
+
+void routeHostToWindows(QtHost& host, const WindowRegistry& windows)
+{
+    host.setWindows([&windows](const QString& window) { windows.bringToFront(window); },
+                    [&windows](const QString& menu, const QPoint& at) {
+                        const RegisteredWindow* main = windows.mainWindow();
+                        if (main && main->presenter)
+                            main->presenter->popUpMenu(menu, at);
+                    });
 }
 
 ControlView* MainWindow::createView(Control& control, QWidget* parent)
@@ -204,24 +239,6 @@ void MainWindow::addMenuItems(QMenu& menu, const Control& parent)
                 deliver(item->onClick);
         });
     }
-}
-
-void MainWindow::showModalForm(const QString& form)
-{
-    if (form == TMainForm1::kTimeDialog) {
-        auto* dialog = new TimeDialog(*m_program.MainForm1, m_program.MainForm1->host().dispatch(), this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->show();
-        return;
-    }
-    TInfoForm1* info = m_program.InfoForm1.get();
-    if (!info || form != info->controls.windowName())
-        return;
-    auto* window = new InfoWindow(*info, m_program.MainForm1->host().dispatch(), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
 }
 
 void MainWindow::showEvent(QShowEvent* event)

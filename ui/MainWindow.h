@@ -3,27 +3,33 @@
 // and forwards input to the core's handlers.
 
 #include "core/Control.h"
+#include "forms/Windows.h"
 #include "hosts/real/QtHost.h"
 
 #include <QHash>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 class ControlView;
+class ModalWindow;
 class Program;
 class ScrollBoxView;
 class QMenu;
 struct DirectoryMenuItem;
 
-class MainWindow : public QWidget, public MenuPresenter, private ControlListener {
+class MainWindow : public QWidget, public WindowPresenter, private ControlListener {
 public:
+    // Hangs itself and the modal windows over it in the program's registry.
     explicit MainWindow(Program& program);
     ~MainWindow() override;
 
     // The client area, as the window is designed (its fixed size).
     static constexpr QSize kClientSize{986, 357};
 
+    void bringToFront() override;
+    void repaintNow() override;
     void popUpMenu(const QString& menu, const QPoint& at) override;
-    void showModalForm(const QString& form) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,5 +47,10 @@ private:
 
     Program& m_program;
     QHash<const Control*, ControlView*> m_views;
+    std::vector<std::unique_ptr<ModalWindow>> m_modals;
     bool m_shown = false;
 };
+
+// The host reaches the program's windows through their registry: a window
+// shown modally by its name, the main window's menus.
+void routeHostToWindows(QtHost& host, const WindowRegistry& windows);

@@ -1,6 +1,7 @@
 #include "ui/MapWindow.h"
 
 #include "core/EventDispatch.h"
+#include "forms/Program.h"
 #include "ui/ControlView.h"
 #include "ui/MapTrainLayer.h"
 #include "ui/ScrollBarLook.h"
@@ -17,14 +18,16 @@
 #include <QScrollBar>
 #include <QTimer>
 
-MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWindow)
+MapWindow::MapWindow(Program& program)
     // A tool window without a parent: the main window may lie above it.
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_form(form)
-    , m_dispatch(dispatch)
-    , m_mainWindow(mainWindow)
+    , m_form(*program.MapForm1)
+    , m_dispatch(program.MainForm1->host().dispatch())
+    , m_windows(program.forms.windows)
     , m_scroll(new QScrollArea(this))
 {
+    TMapForm1& form = m_form;
+    EventDispatch& dispatch = m_dispatch;
     setWindowTitle(TMapForm1::kCaption);
     // Closing the main window ends the program even while the map is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -83,7 +86,7 @@ MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWind
     connect(m_trainsCheck, &QCheckBox::toggled, this,
             [this](bool checked) { m_dispatch.deliver([this, checked] { m_form.TrainsCheckClick(checked); }); });
     buildTrainList();
-    form.presenter = this;
+    m_windows.setPresenter(form.controls.windowName(), this);
 }
 
 void MapWindow::buildTrainList()
@@ -136,7 +139,7 @@ void MapWindow::showTrainList()
     }
 }
 
-void MapWindow::trainsChanged()
+void MapWindow::refresh()
 {
     m_trains->trainsMoved();
     showTrainList();
@@ -153,30 +156,19 @@ void MapWindow::changeEvent(QEvent* event)
 
 MapWindow::~MapWindow()
 {
-    m_form.presenter = nullptr;
+    m_windows.setPresenter(m_form.controls.windowName(), nullptr);
 }
 
-void MapWindow::bringToFront(const QString& window)
+void MapWindow::bringToFront()
 {
-    if (window == m_form.controls.windowName()) {
-        raiseWindow(this);
-    } else if (m_mainWindow) {
-        raiseWindow(m_mainWindow);
-    }
+    show();
+    raise();
+    activateWindow();
 }
 
-void MapWindow::repaintNow(const QString& window)
+void MapWindow::repaintNow()
 {
-    QWidget* target = window == m_form.controls.windowName() ? this : m_mainWindow;
-    if (target)
-        target->repaint();
-}
-
-void MapWindow::raiseWindow(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
+    repaint();
 }
 
 void MapWindow::showEvent(QShowEvent* event)

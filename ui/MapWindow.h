@@ -4,12 +4,14 @@
 // the user does to the window; the markers forward their presses.
 
 #include "forms/MapForm1.h"
+#include "forms/Windows.h"
 
 #include <QPoint>
 #include <QWidget>
 
 class EventDispatch;
 class MapTrainLayer;
+class Program;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -18,13 +20,13 @@ class QScrollArea;
 
 class MapWindow : public QWidget, public WindowPresenter {
 public:
-    // mainWindow: the window the markers bring to the front.
-    MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWindow);
+    // Hangs itself in the program's registry.
+    explicit MapWindow(Program& program);
     ~MapWindow() override;
 
-    void bringToFront(const QString& window) override;
-    void repaintNow(const QString& window) override;
-    void trainsChanged() override;
+    void bringToFront() override;
+    void repaintNow() override;
+    void refresh() override;  // the trains moved, or were shown, hidden or asked about
     MapTrainLayer* trainLayer() const { return m_trains; }
 
 protected:
@@ -37,13 +39,12 @@ protected:
 
 private:
     void reportGeometry();
-    void raiseWindow(QWidget* window);
     void buildTrainList();
     void showTrainList();
 
     TMapForm1& m_form;
     EventDispatch& m_dispatch;
-    QWidget* m_mainWindow;
+    WindowRegistry& m_windows;
     QScrollArea* m_scroll;
     QWidget* m_picture;
     MapTrainLayer* m_trains;

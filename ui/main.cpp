@@ -170,10 +170,10 @@ int main(int argc, char** argv)
     MainWindow window(*program);
     program->MainForm1->setViewScaleShown(qRound(window.devicePixelRatioF() * 100));
     host.setMainWindow(&window);
-    host.setMenuPresenter(&window);
+    routeHostToWindows(host, program->forms.windows);
     // The route map is defined visible: it is on the screen from the start,
     // the main window shown after it and above it.
-    MapWindow map(*program->MapForm1, host.dispatch(), &window);
+    MapWindow map(*program);
     bindKeyboardShortcuts(window, map, *program);
     map.show();
     window.show();

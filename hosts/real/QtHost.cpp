@@ -184,8 +184,8 @@ void QtHost::popUpMenu(const QString& menu)
     // a pick in the menu is an event of its own.
     const QPoint at = QCursor::pos();
     QTimer::singleShot(0, this, [this, menu, at] {
-        if (m_menus)
-            m_menus->popUpMenu(menu, at);
+        if (m_popUpMenu)
+            m_popUpMenu(menu, at);
     });
 }
 
@@ -238,8 +238,8 @@ QStringList QtHost::askOpenFiles(const QString& title, const QStringList& filter
 
 void QtHost::showModal(const QString& form)
 {
-    if (m_menus)
-        m_menus->showModalForm(form);
+    if (m_showWindow)
+        m_showWindow(form);
 }
 
 void QtHost::startAgain(const QString& startAt)

@@ -20,15 +20,6 @@
 #include <vector>
 #include <random>
 
-// Shows the main window's pop-up menus.
-class MenuPresenter {
-public:
-    virtual ~MenuPresenter() = default;
-    virtual void popUpMenu(const QString& menu, const QPoint& at) = 0;
-    // Shows one of the program's other windows modally (the information window).
-    virtual void showModalForm(const QString& /*form*/) {}
-};
-
 class QtHost : public QObject, public Host, public LongTaskRunner, private Dialogs, private Shell, private MediaFactory,
                private RandomSource {
 public:
@@ -48,7 +39,16 @@ public:
     void setMainWindow(QWidget* window) { m_window = window; }
     // The caption of the boxes.
     void setTitle(const QString& title) { m_title = title; }
-    void setMenuPresenter(MenuPresenter* menus) { m_menus = menus; }
+    // How the host reaches the program's windows, which it does not know:
+    // a window shown modally by its name, a menu of the main window popped
+    // up at a point of the desktop. The ui answers from the windows' registry.
+    using ShowWindow = std::function<void(const QString& window)>;
+    using PopUpMenu = std::function<void(const QString& menu, const QPoint& at)>;
+    void setWindows(ShowWindow show, PopUpMenu popUp)
+    {
+        m_showWindow = std::move(show);
+        m_popUpMenu = std::move(popUp);
+    }
     // Speaks through the installed synthesisers with the program folder's
     // voice; call after the application name is set (the speech cache
     // lives in the user's cache folder named after it).
@@ -86,7 +86,8 @@ private:
     std::mt19937 m_random;
     QPointer<QWidget> m_window;
     QString m_title;
-    MenuPresenter* m_menus = nullptr;
+    ShowWindow m_showWindow;
+    PopUpMenu m_popUpMenu;
     QStringList m_pendingErrors;
     bool m_errorShown = false;
     QHash<QString, int> m_errorCounts;  // repeats of the boxes waiting or open

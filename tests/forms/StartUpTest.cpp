@@ -40,7 +40,7 @@ protected:
         host->speechEngine().voices = voices;
         program = std::make_unique<Program>(*host, fixture.folder());
         presenter.fronts.clear();
-        program->MapForm1->presenter = &presenter;
+        program->forms.windows.setPresenter("MapForm1", &presenter);
         program->show();
         return *program;
     }
@@ -57,10 +57,9 @@ protected:
         return ini.value("SET/" + key);
     }
 
-    // The windows brought to the front.
+    // The times the route map was brought to the front.
     struct Presenter : WindowPresenter {
-        void bringToFront(const QString& window) override { fronts.append(window); }
-        void repaintNow(const QString&) override {}
+        void bringToFront() override { fronts.append("MapForm1"); }
         QStringList fronts;
     } presenter;
 

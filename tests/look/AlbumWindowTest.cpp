@@ -114,7 +114,8 @@ TEST(AlbumWindow, TheInformationWindowShowsItsControlsAndClosesWithItsButton)
     TInfoForm1& info = *w.program.program->InfoForm1;
     w.program.main().FadeButton0.onClick();  // the recording host only notes the request
     EXPECT_TRUE(info.showing);
-    w.window->showModalForm(QStringLiteral("InfoForm1"));
+    // The real host shows the window the handler asked for by its name, through the registry.
+    w.program.program->forms.windows.bringToFront(info.controls.windowName());
     auto* dialog = w.window->findChild<QDialog*>(QStringLiteral("InfoForm1"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());

@@ -10,6 +10,7 @@
 #include "support/ProgramHarness.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
@@ -199,7 +200,7 @@ TEST(WindowLook, WindowsArePlacedInsideTheAvailableAreaOfTheScreen)
 TEST(WindowLook, TheMainWindowAndTheMapComeUpInsideTheScreenWithTheirOwnCaptions)
 {
     Window w;
-    MapWindow map(*w.program.program->MapForm1, w.program.host->dispatch(), w.window.get());
+    MapWindow map(*w.program.program);
     map.show();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : {static_cast<QWidget*>(w.window.get()), static_cast<QWidget*>(&map)}) {
@@ -285,4 +286,31 @@ TEST(WindowLook, TheViewScaleIsTheLargestTheScreenHolds)
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(viewscale::startFactor(c.percent, c.screen, main), c.factor, 1e-9);
     }
+}
+
+// Every window the ui makes hangs its presenter in the program's registry
+// while it exists and takes it off when it goes, so that no form reaches a
+// window that is gone; a modal window is made each time it is shown.
+TEST(WindowLook, EachWindowIsReachedThroughTheRegistryOnlyWhileItExists)
+{
+    Window w;
+    const WindowRegistry& windows = w.program.program->forms.windows;
+    const QStringList made = {"MainForm1", "MapForm1", "InfoForm1", "TimeDialog"};
+    {
+        MapWindow map(*w.program.program);
+        for (const QString& name : made)
+            EXPECT_NE(windows.presenter(name), nullptr) << qPrintable(name);
+        EXPECT_EQ(windows.presenter("VoiceForm1"), nullptr);  // never shown
+        windows.bringToFront("TimeDialog");
+        const QList<QDialog*> open = w.window->findChildren<QDialog*>();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(open.front()->isVisible());
+        EXPECT_TRUE(open.front()->isModal());
+        windows.hide("TimeDialog");
+        EXPECT_FALSE(open.front()->isVisible());
+    }
+    EXPECT_EQ(windows.presenter("MapForm1"), nullptr);
+    w.window.reset();
+    for (const QString& name : made)
+        EXPECT_EQ(windows.presenter(name), nullptr) << qPrintable(name);
 }

@@ -11,9 +11,8 @@ namespace {
 
 class CountingPresenter : public WindowPresenter {
 public:
-    void bringToFront(const QString&) override {}
-    void repaintNow(const QString&) override {}
-    void trainsChanged() override { ++updates; }
+    void bringToFront() override {}
+    void refresh() override { ++updates; }
     int updates = 0;
 };
 
@@ -32,7 +31,7 @@ protected:
         fixture.exec("INSERT INTO TripCall VALUES (1, 0, '渋谷', 720, 721), (1, 1, '表参道', 722, 723),"
                      " (1, 2, '外苑前', 724, NULL)");
         program.start("銀座線", "渋谷", QTime(12, 0, 0));
-        map().presenter = &presenter;
+        program.program->forms.windows.setPresenter("MapForm1", &presenter);
         program.host->dispatch().deliver([this] { map().windowShown(); });
     }
     TMapForm1& map() { return *program.program->MapForm1; }

@@ -10,16 +10,18 @@
 
 namespace {
 
-// Records what the map asks of the screen, with the station shown at that moment.
+// Records what the map asks of a window, with the station shown at that moment.
 class RecordingPresenter : public WindowPresenter {
 public:
-    explicit RecordingPresenter(TMainForm1*& main) : m_main(main) {}
-    void bringToFront(const QString& window) override { calls << "front " + window + " at " + shown(); }
-    void repaintNow(const QString& window) override { calls << "repaint " + window + " at " + shown(); }
-    QStringList calls;
+    RecordingPresenter(QString window, QStringList& calls, TMainForm1*& main)
+        : m_window(std::move(window)), m_calls(calls), m_main(main) {}
+    void bringToFront() override { m_calls << "front " + m_window + " at " + shown(); }
+    void repaintNow() override { m_calls << "repaint " + m_window + " at " + shown(); }
 
 private:
     QString shown() const { return m_main ? m_main->currentStation : QString(); }
+    QString m_window;
+    QStringList& m_calls;
     TMainForm1*& m_main;
 };
 
@@ -32,7 +34,8 @@ protected:
             fixture.addStation(stationRow(line, station, {{"HOME", "単1"}}));
         fixture.write();
         main = &program.start("銀座線", "渋谷", QTime(12, 0, 0));
-        map().presenter = &presenter;
+        program.program->forms.windows.setPresenter("MainForm1", &mainPresenter);
+        program.program->forms.windows.setPresenter("MapForm1", &mapPresenter);
     }
     TMapForm1& map() { return *program.program->MapForm1; }
     void deliver(const std::function<void()>& handler) { program.host->dispatch().deliver(handler); }
@@ -46,7 +49,9 @@ protected:
     StationFixture fixture;
     ProgramHarness program{fixture};
     TMainForm1* main = nullptr;
-    RecordingPresenter presenter{main};
+    QStringList calls;
+    RecordingPresenter mainPresenter{"MainForm1", calls, main};
+    RecordingPresenter mapPresenter{"MapForm1", calls, main};
 };
 
 }  // namespace
@@ -82,7 +87,7 @@ TEST_F(RouteMapTest, APressRaisesAndDrawsTheMainWindowThenMoves)
     EXPECT_EQ(main->currentLine, "銀座線");
     EXPECT_EQ(main->currentStation, "溜池山王");
     // Raised and drawn while the old station still shows: the move comes after.
-    EXPECT_EQ(presenter.calls, (QStringList{"front MainForm1 at 渋谷", "repaint MainForm1 at 渋谷"}));
+    EXPECT_EQ(calls, (QStringList{"front MainForm1 at 渋谷", "repaint MainForm1 at 渋谷"}));
     EXPECT_EQ(main->Info00_01.caption(), "溜池山王");
     // The map is neither closed nor hidden.
     EXPECT_TRUE(map().visible);
@@ -151,7 +156,7 @@ TEST_F(RouteMapTest, BothWaysInShowTheClosedWindowAsItWas)
     EXPECT_FALSE(m.visible);
     deliver([&] { main->SN_00Click(); });
     EXPECT_TRUE(m.visible);
-    EXPECT_EQ(presenter.calls, QStringList{"front MapForm1 at 渋谷"});
+    EXPECT_EQ(calls, QStringList{"front MapForm1 at 渋谷"});
     EXPECT_EQ(QRect(m.left, m.top, m.width, m.height), QRect(40, 50, 640, 480));
     EXPECT_EQ(std::pair(m.scrollLeft, m.scrollTop), std::pair(300, 120));
 
@@ -160,6 +165,6 @@ TEST_F(RouteMapTest, BothWaysInShowTheClosedWindowAsItWas)
     EXPECT_TRUE(m.visible);
     // Already shown: it only comes to the front again.
     deliver(main->FadeButton2.onClick);
-    EXPECT_EQ(presenter.calls.size(), 3);
+    EXPECT_EQ(calls.size(), 3);
     EXPECT_EQ(main->currentStation, "渋谷");  // no move
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A small JSON writer that keeps members in the order they are written, so
-// the probe's output lists columns and controls in their own order.
+// the probe's output lists columns and controls in their own order. In the
+// core, so that each window can write its own part of that report.
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "probe/JsonWriter.h"
+#include "core/JsonWriter.h"
 
 void JsonWriter::separate()
 {
