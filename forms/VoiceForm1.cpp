@@ -30,3 +30,9 @@ void TVoiceForm1::selectOnAll()
     for (int slot = 1; slot <= 4; ++slot)
         DirectSS(slot).select(ComboBox1.itemIndex() + 1);
 }
+
+void TVoiceForm1::stopAll()
+{
+    for (int slot = 1; slot <= 4; ++slot)
+        DirectSS(slot).stop();
+}
