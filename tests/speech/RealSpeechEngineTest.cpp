@@ -471,7 +471,9 @@ TEST_F(RealSpeechEngineTest, TheCacheStaysWithinItsLimit)
 // text its zone is saying or about to say is not said again over itself.
 TEST_F(RealSpeechEngineTest, APlatformSpeaksInTurnTwoPlatformsAtOnce)
 {
-    m_plays.playMsecs = 300;
+    // Long enough that the other platform's rendering is done within the
+    // first play on a loaded machine (it took up to 590 ms there).
+    m_plays.playMsecs = 1500;
     auto e = engine(setup());
     QStringList played, dropped;
     e->onPlay = [&](const QString& instance, const QString& text, const QString&) { played << instance + u':' + text; };
