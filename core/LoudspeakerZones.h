@@ -24,6 +24,11 @@ public:
     void pop(int zone);
     // How many announcements the zone holds, the front one included.
     int size(int zone) const;
+    // The announcement of that text the zone holds (the one a refused
+    // repeat would have repeated); 0 when none.
+    quint64 holding(int zone, const QString& text) const;
+    // An announcement leaves its zone, wherever it stands (cut off).
+    void remove(int zone, quint64 id);
 
 private:
     struct Entry {

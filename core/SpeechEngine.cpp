@@ -1,5 +1,7 @@
 #include "core/SpeechEngine.h"
 
+#include <algorithm>
+
 namespace {
 
 class VoicelessInstance : public SpeechInstance {
@@ -17,4 +19,13 @@ public:
 std::unique_ptr<SpeechInstance> VoicelessSpeechEngine::createInstance(const QString&)
 {
     return std::make_unique<VoicelessInstance>();
+}
+
+int estimatedSpeakingMsecs(const QString& text)
+{
+    // Measured with this program's voices: a Japanese announcement runs about
+    // four characters a second, an English one about thirteen.
+    const bool japanese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    const int perCharacter = japanese ? 250 : 75;
+    return std::max(2000, int(text.size()) * perCharacter + 1000);
 }

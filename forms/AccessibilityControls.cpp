@@ -1,8 +1,7 @@
 #include "forms/AccessibilityControls.h"
 
 #include "forms/MainForm1.h"
-
-#include <algorithm>
+#include "forms/VoiceForm1.h"
 
 namespace {
 
@@ -36,7 +35,6 @@ AccessibilityControls::AccessibilityControls(TMainForm1& main, InterfaceLanguage
     S12.setEnabled(language != nullptr);
     markLanguage();
 
-    Host& host = main.host();
     for (int slot = 1; slot <= 4; ++slot) {
         auto line = std::make_unique<Control>(main.controls, QStringLiteral("Caption%1").arg(slot), ControlKind::LedLine,
                                               kLineProps, &main.Panel01);
@@ -47,11 +45,7 @@ AccessibilityControls::AccessibilityControls(TMainForm1& main, InterfaceLanguage
         line->look.fontPixels = 12;
         line->look.bold = true;
         line->setVisible(false);
-        auto end = std::make_unique<TimerControl>(main.controls, QStringLiteral("Caption%1t").arg(slot), host.scheduler(),
-                                                  host.dispatch(), 1000, false);
-        end->onTimer = [this, slot] { showCaption(slot, QString()); };
         m_lines[size_t(slot - 1)] = std::move(line);
-        m_ends[size_t(slot - 1)] = std::move(end);
     }
 
     IniFile ini(main.settings);
@@ -64,15 +58,12 @@ void AccessibilityControls::settle()
 {
     const bool deaf = !m_main.host().media().hasSoundOutput();
     S11.setChecked(m_storedCaptions.value_or(m_main.S02.checked() && deaf));
-}
-
-int AccessibilityControls::speakingMsecs(const QString& text)
-{
-    // Measured with this program's voices: a Japanese announcement runs about
-    // four characters a second, an English one about thirteen.
-    const bool japanese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
-    const int perCharacter = japanese ? 250 : 75;
-    return qMax(2000, int(text.size()) * perCharacter + 1000);
+    if (m_main.VoiceForm1) {
+        for (int slot = 1; slot <= 4; ++slot)
+            m_main.VoiceForm1->DirectSS(slot).onEnded = [this, slot](const QString& text, SpeechEnd end) {
+                speechEnded(slot, text, end);
+            };
+    }
 }
 
 void AccessibilityControls::showCaption(int slot, const QString& text)
@@ -80,15 +71,17 @@ void AccessibilityControls::showCaption(int slot, const QString& text)
     if (slot < 1 || slot > 4)
         return;
     Control& line = captionLine(slot);
-    TimerControl& end = *m_ends[size_t(slot - 1)];
-    end.setEnabled(false);
     const bool shown = captionsOn() && !text.isEmpty();
     line.setCaption(shown ? text : QString());
     line.setVisible(shown);
-    if (shown) {
-        end.setInterval(speakingMsecs(text));
-        end.setEnabled(true);
-    }
+}
+
+void AccessibilityControls::speechEnded(int slot, const QString& text, SpeechEnd)
+{
+    // The end of an announcement whose line another one has taken over
+    // leaves that one be.
+    if (slot >= 1 && slot <= 4 && captionLine(slot).caption() == text)
+        showCaption(slot, QString());
 }
 
 void AccessibilityControls::trainArrived(int slot)

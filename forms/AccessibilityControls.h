@@ -7,7 +7,7 @@
 
 #include "core/Control.h"
 #include "core/MenuItemControl.h"
-#include "core/TimerControl.h"
+#include "core/SpeechEngine.h"
 #include "forms/InterfaceLanguage.h"
 
 #include <array>
@@ -23,17 +23,18 @@ public:
     AccessibilityControls(TMainForm1& main, InterfaceLanguage* language);
 
     // After the start-up has read the settings: captions on or off as stored,
-    // else on when announcements are on and no sound device is there.
+    // else on when announcements are on and no sound device is there; the
+    // lines listen to the speech instances the start-up made.
     void settle();
 
-    // An announcement of a slot begins: its text runs under the slot's board
-    // until the speech ends (an empty text clears the line).
+    // An announcement of a slot is given to its speech instance: its text
+    // runs under the slot's board until the instance tells that the speech
+    // of that text has ended (played out, cut off or failed), or another
+    // announcement of the slot takes its place (an empty text clears the line).
     void showCaption(int slot, const QString& text);
+    void speechEnded(int slot, const QString& text, SpeechEnd end);
     bool captionsOn() const { return S11.checked(); }
     Control& captionLine(int slot) { return *m_lines[size_t(slot - 1)]; }
-
-    // How long an announcement takes to say: the caption stays that long.
-    static int speakingMsecs(const QString& text);
 
     // A train halts at its platform: told to assistive technology.
     void trainArrived(int slot);
@@ -56,5 +57,4 @@ private:
     InterfaceLanguage* m_language;
     std::optional<bool> m_storedCaptions;
     std::array<std::unique_ptr<Control>, 4> m_lines;
-    std::array<std::unique_ptr<TimerControl>, 4> m_ends;
 };

@@ -39,3 +39,9 @@ void TVoiceForm1::reportWindow(JsonWriter& json) const
     json.member(QStringLiteral("clientWidth"), kClientWidth);
     json.member(QStringLiteral("clientHeight"), kClientHeight);
 }
+
+void TVoiceForm1::stopAll()
+{
+    for (int slot = 1; slot <= 4; ++slot)
+        DirectSS(slot).stop();
+}

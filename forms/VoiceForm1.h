@@ -28,6 +28,8 @@ public:
     void fillVoiceList();
     // Select on DirectSS1 .. DirectSS4 with (selection index + 1).
     void selectOnAll();
+    // Cuts off what the four instances say and have waiting.
+    void stopAll();
 
     // The window as it is stored: a tool window, centred on the desktop,
     // never shown.

@@ -38,6 +38,9 @@ void TMainForm1::Button0Click(Control* sender)
     }
     if (S02.checked() && VoiceForm1)
         VoiceForm1->selectOnAll();
+    // What was being said belongs to the station being left.
+    if (VoiceForm1)
+        VoiceForm1->stopAll();
 
     // The loading panel comes up.
     ProgressBar1.setPosition(0);

@@ -21,6 +21,9 @@ void TMainForm1::S01Click()
 void TMainForm1::S02Click()
 {
     S02.setChecked(!S02.checked());
+    // Announcements off: what is being said stops with them.
+    if (!S02.checked() && VoiceForm1)
+        VoiceForm1->stopAll();
 }
 
 // Like the other switches, for what sounds from now on: the sounds playing

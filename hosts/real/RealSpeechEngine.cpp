@@ -100,11 +100,17 @@ struct RealSpeechEngine::Part {
 // One announcement in its zone's queue.
 struct RealSpeechEngine::Announcement {
     quint64 id = 0;
+    int zone = 0;
+    int speaker = 0;
     QString instance;
     QString text;
+    // Told when it ends: its speaker and those whose repeat it stands for.
+    std::vector<int> told;
     std::vector<std::shared_ptr<Part>> parts;
     size_t next = 0;  // the next part to play
     bool noticed = false;
+    bool failed = false;  // a part could not be rendered or played
+    bool cutOff = false;
 };
 
 // A zone's player and whether it is playing; a zone of one instance's own
@@ -113,18 +119,24 @@ struct RealSpeechEngine::Zone {
     std::unique_ptr<MediaDevice> player;
     bool playing = false;
     bool released = false;
+    quint64 current = 0;  // the announcement it plays a part of
+    quint64 plays = 0;    // numbers the plays, for the lost-end guard
 };
 
 // One of the four speech instances: it speaks through its zone.
 class RealSpeechInstance : public SpeechInstance {
 public:
     RealSpeechInstance(RealSpeechEngine& engine, QString name)
-        : m_engine(engine), m_name(std::move(name)), m_zone(engine.privateZone())
+        : m_engine(engine), m_name(std::move(name)), m_zone(engine.privateZone()), m_id(engine.enrol(this))
     {
         // Its player, made now rather than in the first Speak.
         m_engine.zoneAt(m_zone);
     }
-    ~RealSpeechInstance() override { m_engine.releaseZone(m_zone); }
+    ~RealSpeechInstance() override
+    {
+        m_engine.leave(m_id);
+        m_engine.releaseZone(m_zone);
+    }
 
     int voiceCount() override { return int(m_engine.voices().size()); }
     QString productName(int voice) override { return valid(voice) ? at(voice).productName : QString(); }
@@ -143,9 +155,16 @@ public:
         if (text.trimmed().isEmpty())
             return;
         const int voice = m_engine.voiceFor(text, m_selected);
-        if (voice != 0)
-            m_engine.announce(m_zone, m_name, voice, text);
+        if (voice != 0) {
+            m_engine.announce(m_zone, m_id, m_name, voice, text);
+            return;
+        }
+        // No voice speaks its language: it ends at once, after speak.
+        QTimer::singleShot(0, &m_engine, [engine = &m_engine, id = m_id, text] {
+            engine->tell({{id, text}}, SpeechEnd::Failed);
+        });
     }
+    void stop() override { m_engine.cutOff(m_id); }
 
 private:
     bool valid(int voice) const { return voice >= 1 && voice <= m_engine.voices().size(); }
@@ -154,6 +173,7 @@ private:
     RealSpeechEngine& m_engine;
     QString m_name;
     int m_zone;
+    int m_id;
     int m_selected = 0;
 };
 
@@ -281,17 +301,22 @@ RealSpeechEngine::Zone& RealSpeechEngine::zoneAt(int zone)
     return *z;
 }
 
-void RealSpeechEngine::announce(int zone, const QString& instance, int voice, const QString& text)
+void RealSpeechEngine::announce(int zone, int speaker, const QString& instance, int voice, const QString& text)
 {
     const quint64 id = ++m_lastId;
     if (!m_order.enqueue(zone, id, text)) {
-        // Its zone says it already, or is about to.
+        // Its zone says it already, or is about to: it ends with that one.
+        if (const std::shared_ptr<Announcement> said = m_announcements.value(m_order.holding(zone, text)))
+            said->told.push_back(speaker);
         if (onRepeatDropped)
             onRepeatDropped(instance, text);
         return;
     }
     auto announcement = std::make_shared<Announcement>();
     announcement->id = id;
+    announcement->zone = zone;
+    announcement->speaker = speaker;
+    announcement->told = {speaker};
     announcement->instance = instance;
     announcement->text = text;
     // The first sentence renders alone, so that it starts to play while the
@@ -311,7 +336,7 @@ void RealSpeechEngine::renderPart(int zone, int voice, std::shared_ptr<Announcem
         part->path = path;
         part->done = true;
         pump(zone);
-        if (index + 1 < announcement->parts.size())
+        if (index + 1 < announcement->parts.size() && !announcement->cutOff)
             renderPart(zone, voice, announcement, index + 1);
     });
 }
@@ -322,6 +347,7 @@ void RealSpeechEngine::pump(int zone)
     if (it == m_zones.constEnd())
         return;
     const std::shared_ptr<Zone> z = *it;
+    std::vector<std::pair<int, QString>> played, failed;
     while (!z->playing) {
         const quint64 id = m_order.front(zone);
         if (id == 0)
@@ -330,11 +356,15 @@ void RealSpeechEngine::pump(int zone)
         if (!a || a->next >= a->parts.size()) {
             m_order.pop(zone);
             m_announcements.remove(id);
+            if (a) {
+                for (int speaker : a->told)
+                    (a->failed ? failed : played).emplace_back(speaker, a->text);
+            }
             continue;
         }
         const std::shared_ptr<Part> part = a->parts[a->next];
         if (!part->done)
-            return;  // its rendering is still to come
+            break;  // its rendering is still to come
         ++a->next;
         try {
             if (part->path.isEmpty())
@@ -342,16 +372,95 @@ void RealSpeechEngine::pump(int zone)
             z->player->open(part->path);
             z->player->play();
             z->playing = true;
+            z->current = id;
+            const quint64 play = ++z->plays;
+            QTimer::singleShot(int(std::clamp<qint64>(WaveFile::lengthMsecs(part->path), 0, 24 * 3600 * 1000)) + m_setup.lostEndMsecs,
+                               this, [this, zone, play] { playLost(zone, play); });
             if (!a->noticed && onPlay)
                 onPlay(a->instance, a->text, part->path);
             a->noticed = true;
         } catch (const Failure&) {
             // A part that could not be rendered or played is left out.
+            a->failed = true;
         }
     }
     // A zone of its own goes with its instance, once it has nothing left to say.
     if (z->released && !z->playing && m_order.size(zone) == 0)
         m_zones.remove(zone);
+    tell(played, SpeechEnd::Played);
+    tell(failed, SpeechEnd::Failed);
+}
+
+void RealSpeechEngine::playLost(int zone, quint64 play)
+{
+    const auto it = m_zones.constFind(zone);
+    if (it == m_zones.constEnd() || !(*it)->playing || (*it)->plays != play)
+        return;
+    try {
+        (*it)->player->stop();
+    } catch (const Failure&) {
+        // Nothing open: nothing to stop.
+    }
+    (*it)->playing = false;
+    pump(zone);
+}
+
+int RealSpeechEngine::enrol(SpeechInstance* instance)
+{
+    m_speakers.insert(++m_lastSpeaker, instance);
+    return m_lastSpeaker;
+}
+
+void RealSpeechEngine::leave(int speaker)
+{
+    // What it still has to say plays out, unannounced.
+    m_speakers.remove(speaker);
+}
+
+void RealSpeechEngine::cutOff(int speaker)
+{
+    std::vector<std::pair<int, QString>> ends;
+    QVector<int> freed;
+    for (auto it = m_announcements.begin(); it != m_announcements.end();) {
+        const std::shared_ptr<Announcement> a = *it;
+        if (a->speaker != speaker) {
+            // Its repeat, that another instance says, is no longer its own.
+            const auto told = std::find(a->told.begin() + 1, a->told.end(), speaker);
+            if (told != a->told.end()) {
+                ends.emplace_back(speaker, a->text);
+                a->told.erase(told);
+            }
+            ++it;
+            continue;
+        }
+        for (int listener : a->told)
+            ends.emplace_back(listener, a->text);
+        a->cutOff = true;
+        m_order.remove(a->zone, a->id);
+        const auto zone = m_zones.constFind(a->zone);
+        if (zone != m_zones.constEnd() && (*zone)->playing && (*zone)->current == a->id) {
+            try {
+                (*zone)->player->stop();
+            } catch (const Failure&) {
+                // Nothing open: nothing to stop.
+            }
+            (*zone)->playing = false;
+            freed.push_back(a->zone);
+        }
+        it = m_announcements.erase(it);
+    }
+    for (int zone : freed)
+        pump(zone);
+    tell(ends, SpeechEnd::CutOff);
+}
+
+void RealSpeechEngine::tell(const std::vector<std::pair<int, QString>>& ends, SpeechEnd end)
+{
+    for (const auto& [speaker, text] : ends) {
+        SpeechInstance* instance = m_speakers.value(speaker);
+        if (instance && instance->onEnded)
+            instance->onEnded(text, end);
+    }
 }
 
 void RealSpeechEngine::releaseZone(int zone)

@@ -51,6 +51,10 @@ struct SpeechSetup {
     // hanging Festival delays one announcement, not every one.
     int englishTimeoutMsecs = 4000;
     int festivalRestMsecs = 5 * 60 * 1000;
+    // A play whose end the player has not reported this long after its
+    // clip's length is taken for ended: a player that lost its end notice
+    // would otherwise silence its zone, and keep its captions, for good.
+    int lostEndMsecs = 3000;
 
     // The program's own files: the voice and readings in its Voice folder.
     static SpeechSetup forProgramFolder(const QString& programFolder);
@@ -117,7 +121,16 @@ private:
     struct Zone;
 
     // Queues an instance's announcement in its zone.
-    void announce(int zone, const QString& instance, int voice, const QString& text);
+    void announce(int zone, int speaker, const QString& instance, int voice, const QString& text);
+    // The instances that are told when their speech ends, by number.
+    int enrol(SpeechInstance* instance);
+    void leave(int speaker);
+    // Cuts off what an instance says and has waiting to be said.
+    void cutOff(int speaker);
+    // Tells each (speaker, text) that its speech has ended, when the speaker is still there.
+    void tell(const std::vector<std::pair<int, QString>>& ends, SpeechEnd end);
+    // A play whose end the player never reports: the zone goes on after it.
+    void playLost(int zone, quint64 play);
     void renderPart(int zone, int voice, std::shared_ptr<Announcement> announcement, size_t index);
     // Plays what the zone has ready, one announcement after the other.
     void pump(int zone);
@@ -159,6 +172,8 @@ private:
     LoudspeakerZones m_order;
     QHash<quint64, std::shared_ptr<Announcement>> m_announcements;
     QHash<int, std::shared_ptr<Zone>> m_zones;
+    QHash<int, SpeechInstance*> m_speakers;
+    int m_lastSpeaker = 0;
     quint64 m_lastId = 0;
     int m_lastPrivateZone = 0;
 };

@@ -3,17 +3,18 @@
 #include "core/Failure.h"
 #include "core/MediaDevice.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
 class RecordingSpeechInstance : public SpeechInstance {
 public:
-    RecordingSpeechInstance(EventLog& log, QString name, const RecordingSpeechEngine& engine)
-        : m_log(log), m_name(std::move(name)), m_voices(engine.voices), m_engine(engine)
+    RecordingSpeechInstance(EventLog& log, QString name, RecordingSpeechEngine& engine)
+        : m_log(log), m_name(std::move(name)), m_voices(engine.voices), m_engine(engine), m_id(engine.enrol(this))
     {
     }
+    ~RecordingSpeechInstance() override { m_engine.leave(m_id); }
     int voiceCount() override { return int(m_voices.size()); }
     QString productName(int voice) override { return at(voice).productName; }
     int gender(int voice) override { return at(voice).gender; }
@@ -31,8 +32,12 @@ public:
         m_log.add(QStringLiteral("speak"), fields);
         if (m_engine.onSpeak)
             m_engine.onSpeak(text, m_selected, m_zone);
+        if (!text.trimmed().isEmpty())
+            m_engine.say(m_id, m_zone != 0 ? m_zone : -m_id, text);
     }
+    void stop() override { m_engine.cutOff(m_id); }
     void setLoudspeakerZone(int zone) override { m_zone = zone; }
+    const QString& name() const { return m_name; }
 
 private:
     const RecordingSpeechEngine::Voice& at(int voice)
@@ -44,10 +49,13 @@ private:
     EventLog& m_log;
     QString m_name;
     QVector<RecordingSpeechEngine::Voice> m_voices;
-    const RecordingSpeechEngine& m_engine;
+    RecordingSpeechEngine& m_engine;
+    int m_id;
     int m_selected = 0;
     int m_zone = 0;
 };
+
+namespace {
 
 // Plays nothing: records each play, stop and close with the file relative to
 // the program folder.
@@ -95,11 +103,131 @@ private:
 
 }  // namespace
 
+RecordingSpeechEngine::RecordingSpeechEngine(EventLog& log, Scheduler& scheduler, EventDispatch& dispatch)
+    : m_log(log), m_scheduler(scheduler), m_dispatch(dispatch)
+{
+}
+
+RecordingSpeechEngine::~RecordingSpeechEngine() = default;
+
 std::unique_ptr<SpeechInstance> RecordingSpeechEngine::createInstance(const QString& name)
 {
     if (!installed)
         throw Failure(QStringLiteral("The speech engine is not installed."));
     return std::make_unique<RecordingSpeechInstance>(m_log, name, *this);
+}
+
+int RecordingSpeechEngine::enrol(RecordingSpeechInstance* instance)
+{
+    m_instances[++m_lastInstance] = instance;
+    return m_lastInstance;
+}
+
+void RecordingSpeechEngine::leave(int instance)
+{
+    // What it still has to say goes unheard: nobody is left to tell.
+    m_instances.erase(instance);
+    cutOff(instance);
+}
+
+void RecordingSpeechEngine::say(int instance, int zone, const QString& text)
+{
+    const quint64 id = ++m_lastUtterance;
+    if (!m_order.enqueue(zone, id, text)) {
+        // The zone says it already or is about to: this one ends with it.
+        m_utterances[m_order.holding(zone, text)].told.push_back(instance);
+        return;
+    }
+    m_utterances[id] = Utterance{zone, text, instance, {instance}};
+    startNext(zone);
+}
+
+void RecordingSpeechEngine::cutOff(int instance)
+{
+    std::vector<std::pair<int, QString>> ends;
+    std::vector<int> freed;
+    for (auto it = m_utterances.begin(); it != m_utterances.end();) {
+        Utterance& u = it->second;
+        if (u.speaker != instance) {
+            // Its repeat, that another instance says, is no longer its own.
+            const auto told = std::find(u.told.begin(), u.told.end(), instance);
+            if (told != u.told.end()) {
+                ends.emplace_back(instance, u.text);
+                u.told.erase(told);
+            }
+            ++it;
+            continue;
+        }
+        for (int listener : u.told)
+            ends.emplace_back(listener, u.text);
+        m_order.remove(u.zone, it->first);
+        const auto playing = m_playing.find(u.zone);
+        if (playing != m_playing.end() && playing->second == it->first) {
+            m_playing.erase(playing);
+            zoneTimer(u.zone).setEnabled(false);
+            freed.push_back(u.zone);
+        }
+        it = m_utterances.erase(it);
+    }
+    if (!ends.empty() && m_instances.count(instance))
+        m_log.add(QStringLiteral("speechStop"), {{QStringLiteral("instance"), m_instances[instance]->name()}});
+    for (int zone : freed)
+        startNext(zone);
+    tell(ends, SpeechEnd::CutOff);
+}
+
+void RecordingSpeechEngine::startNext(int zone)
+{
+    if (m_playing.count(zone))
+        return;
+    const quint64 id = m_order.front(zone);
+    if (id == 0)
+        return;
+    m_playing[zone] = id;
+    const QString& text = m_utterances[id].text;
+    TimerControl& end = zoneTimer(zone);
+    end.setInterval(std::max(1, speakingMsecs ? speakingMsecs(text) : estimatedSpeakingMsecs(text)));
+    end.setEnabled(true);
+}
+
+void RecordingSpeechEngine::zoneEnded(int zone)
+{
+    zoneTimer(zone).setEnabled(false);
+    const auto playing = m_playing.find(zone);
+    if (playing == m_playing.end())
+        return;
+    const quint64 id = playing->second;
+    m_playing.erase(playing);
+    m_order.pop(zone);
+    const auto it = m_utterances.find(id);
+    std::vector<std::pair<int, QString>> ends;
+    if (it != m_utterances.end()) {
+        for (int listener : it->second.told)
+            ends.emplace_back(listener, it->second.text);
+        m_utterances.erase(it);
+    }
+    startNext(zone);
+    tell(ends, SpeechEnd::Played);
+}
+
+void RecordingSpeechEngine::tell(const std::vector<std::pair<int, QString>>& ends, SpeechEnd end)
+{
+    for (const auto& [instance, text] : ends) {
+        const auto it = m_instances.find(instance);
+        if (it != m_instances.end() && it->second->onEnded)
+            it->second->onEnded(text, end);
+    }
+}
+
+TimerControl& RecordingSpeechEngine::zoneTimer(int zone)
+{
+    std::unique_ptr<TimerControl>& timer = m_zoneEnds[zone];
+    if (!timer) {
+        timer = std::make_unique<TimerControl>(m_timers, QStringLiteral("SpeechEnd%1").arg(zone), m_scheduler, m_dispatch,
+                                               1, false);
+        timer->onTimer = [this, zone] { zoneEnded(zone); };
+    }
+    return *timer;
 }
 
 RecordingHost::RecordingHost(qint64 startMsecsSinceMidnight, quint32 seed)

@@ -7,13 +7,21 @@
 #include "hosts/recording/VirtualScheduler.h"
 #include "hosts/recording/EventLog.h"
 #include "core/SpeechEngine.h"
+#include "core/LoudspeakerZones.h"
+#include "core/TimerControl.h"
 
 #include <functional>
+#include <map>
 
 #include <QStringList>
 #include <random>
 
-// A speech engine with a chosen voice list, or none at all.
+class RecordingSpeechInstance;
+
+// A speech engine with a chosen voice list, or none at all. It says nothing
+// but keeps the time speech takes: each loudspeaker zone is busy with one
+// text after the other for its speaking time, in the host's time, and each
+// ends then, as the real engine's do.
 class RecordingSpeechEngine : public SpeechEngine {
 public:
     struct Voice {
@@ -21,8 +29,12 @@ public:
         int gender = 0;
         int languageId = 0;
     };
-    explicit RecordingSpeechEngine(EventLog& log) : m_log(log) {}
+    RecordingSpeechEngine(EventLog& log, Scheduler& scheduler, EventDispatch& dispatch);
+    ~RecordingSpeechEngine() override;
     std::unique_ptr<SpeechInstance> createInstance(const QString& name) override;
+
+    // How long saying a text takes; empty: estimatedSpeakingMsecs.
+    std::function<int(const QString& text)> speakingMsecs;
 
     void setPlaceAcoustics(bool on) override { placeAcoustics = on; }
 
@@ -35,7 +47,36 @@ public:
     std::function<void(const QString& text, int voice, int zone)> onSpeak;
 
 private:
+    friend class RecordingSpeechInstance;
+    // One text in its zone, with the instances told when it ends: the one
+    // that said it and those whose repeat it stands for.
+    struct Utterance {
+        int zone = 0;
+        QString text;
+        int speaker = 0;
+        std::vector<int> told;
+    };
+    int enrol(RecordingSpeechInstance* instance);
+    void leave(int instance);
+    void say(int instance, int zone, const QString& text);
+    void cutOff(int instance);
+    // The zone begins its next text, when it is free and has one.
+    void startNext(int zone);
+    void zoneEnded(int zone);
+    void tell(const std::vector<std::pair<int, QString>>& ends, SpeechEnd end);
+    TimerControl& zoneTimer(int zone);
+
     EventLog& m_log;
+    Scheduler& m_scheduler;
+    EventDispatch& m_dispatch;
+    ControlSet m_timers{QStringLiteral("RecordingSpeech")};
+    std::map<int, std::unique_ptr<TimerControl>> m_zoneEnds;
+    std::map<int, RecordingSpeechInstance*> m_instances;
+    std::map<quint64, Utterance> m_utterances;
+    std::map<int, quint64> m_playing;  // zone: the utterance it says
+    LoudspeakerZones m_order;
+    quint64 m_lastUtterance = 0;
+    int m_lastInstance = 0;
 };
 
 class RecordingHost : public Host, private Dialogs, private Shell, private MediaFactory, private RandomSource {
@@ -87,6 +128,6 @@ private:
     Scheduler* m_external = nullptr;
     EventLog m_log;
     EventDispatch m_dispatch{*this};
-    RecordingSpeechEngine m_speech{m_log};
+    RecordingSpeechEngine m_speech{m_log, m_external ? *m_external : m_scheduler, m_dispatch};
     std::mt19937 m_random;
 };

@@ -1,6 +1,7 @@
 #include "hosts/real/RealSpeechEngine.h"
 #include "core/WaveFile.h"
 #include "hosts/real/ChildProcessThread.h"
+#include "hosts/real/RealMediaDevice.h"
 
 #include "SpeechWait.h"
 #include "core/Failure.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -25,7 +27,7 @@ namespace {
 struct PlayLog {
     QStringList files;
     int ended = 0;
-    int playMsecs = 20;
+    int playMsecs = 20;  // negative: the end is never reported
     QElapsedTimer clock;
     QVector<QPair<qint64, qint64>> spans;  // start and end of each play
 };
@@ -46,20 +48,26 @@ public:
             m_log.clock.start();
         const qsizetype play = m_log.spans.size();
         m_log.spans.push_back({m_log.clock.elapsed(), -1});
-        QTimer::singleShot(m_log.playMsecs, [this, play] {
+        if (m_log.playMsecs < 0)
+            return;  // a player that loses its end notice
+        const quint64 generation = ++m_generation;
+        QTimer::singleShot(m_log.playMsecs, [this, play, generation] {
+            if (generation != m_generation)
+                return;  // stopped
             ++m_log.ended;
             m_log.spans[play].second = m_log.clock.elapsed();
             if (onEnded)
                 onEnded();
         });
     }
-    void stop() override {}
+    void stop() override { ++m_generation; }
     void close() override { m_file.clear(); }
     bool isOpen() const override { return !m_file.isEmpty(); }
 
 private:
     PlayLog& m_log;
     QString m_file;
+    quint64 m_generation = 0;
 };
 
 class RealSpeechEngineTest : public ::testing::Test {
@@ -270,6 +278,130 @@ TEST_F(RealSpeechEngineTest, FourInstancesSpeakTogether)
     EXPECT_EQ(e->renderCount(), 8);
 }
 
+// Every text given to speak ends once, told to its instance after speak has
+// returned: played to its end (a repeat its zone did not say again with the
+// text it repeats), cut off by stop, or failed for want of a voice.
+TEST_F(RealSpeechEngineTest, EveryTextsEndIsToldPlayedCutOffOrFailed)
+{
+    m_plays.playMsecs = 300;
+    SpeechSetup s = setup();
+    s.openJtalkProgram = QStringLiteral("/nonexistent/open_jtalk");  // no Japanese voice
+    auto e = engine(s);
+    e->setPlaceAcoustics(false);
+    QStringList played;
+    e->onPlay = [&](const QString& instance, const QString& text, const QString&) { played << instance + u':' + text; };
+    std::vector<std::unique_ptr<SpeechInstance>> tracks;
+    QStringList ends;
+    bool speaking = false;
+    for (int slot = 1; slot <= 3; ++slot) {
+        tracks.push_back(e->createInstance(QStringLiteral("DirectSS%1").arg(slot)));
+        tracks.back()->setLoudspeakerZone(1);
+        if (slot < 3)
+            tracks.back()->select(2);  // espeak-ng: quick
+        tracks.back()->onEnded = [&, slot](const QString& text, SpeechEnd how) {
+            EXPECT_FALSE(speaking) << "told inside speak";
+            const char* const names[] = {"played", "cut off", "failed"};
+            ends << QStringLiteral("%1 %2: %3 after %4 plays").arg(slot).arg(names[int(how)], text).arg(m_plays.ended);
+        };
+    }
+    auto speak = [&](int slot, const QString& text) {
+        speaking = true;
+        tracks[size_t(slot - 1)]->speak(text);
+        speaking = false;
+    };
+    speak(1, QStringLiteral("Track 1."));
+    speak(2, QStringLiteral("Track 1."));  // the platform says it already
+    speak(3, QStringLiteral("まもなく電車がまいります。"));
+    ASSERT_TRUE(waitFor([&] { return ends.size() == 3; }, 10000)) << ends.join(u'|').toStdString();
+    EXPECT_EQ(ends, (QStringList{QStringLiteral("3 failed: まもなく電車がまいります。 after 0 plays"),
+                                 QStringLiteral("1 played: Track 1. after 1 plays"),
+                                 QStringLiteral("2 played: Track 1. after 1 plays")}));
+
+    // Cut off while it plays, and while it waits: the platform goes on with
+    // what another instance has to say.
+    ends.clear();
+    m_plays.playMsecs = 5000;
+    speak(1, QStringLiteral("Track 1, once more."));
+    speak(1, QStringLiteral("Track 1, and again."));
+    speak(2, QStringLiteral("Track 2."));
+    ASSERT_TRUE(waitFor([&] { return played.size() == 2; }, 10000));
+    m_plays.playMsecs = 300;
+    tracks[0]->stop();
+    ends.sort();
+    EXPECT_EQ(ends, (QStringList{QStringLiteral("1 cut off: Track 1, and again. after 1 plays"),
+                                 QStringLiteral("1 cut off: Track 1, once more. after 1 plays")}));
+    ASSERT_TRUE(waitFor([&] { return ends.size() == 3; }, 10000));
+    EXPECT_EQ(played.last(), QStringLiteral("DirectSS2:Track 2."));
+    EXPECT_EQ(ends.last(), QStringLiteral("2 played: Track 2. after 2 plays"));
+    waitFor([] { return false; }, 100);
+    EXPECT_EQ(ends.size(), 3) << "once each";
+}
+
+// A player that never reports its end: the text is taken for said a while
+// after its length, and its platform goes on.
+TEST_F(RealSpeechEngineTest, APlayWhoseEndIsLostEndsAfterItsLength)
+{
+    m_plays.playMsecs = -1;
+    SpeechSetup s = setup();
+    s.lostEndMsecs = 200;
+    auto e = engine(s);
+    e->setPlaceAcoustics(false);
+    QString path;
+    e->onPlay = [&](const QString&, const QString&, const QString& wav) { path = wav; };
+    auto track = e->createInstance(QStringLiteral("DirectSS1"));
+    track->select(3);  // espeak-ng: quick
+    QElapsedTimer clock;
+    qint64 started = -1, ended = -1;
+    track->onEnded = [&](const QString&, SpeechEnd how) {
+        EXPECT_EQ(how, SpeechEnd::Played);
+        ended = clock.elapsed();
+    };
+    track->speak(QStringLiteral("Track 1."));
+    ASSERT_TRUE(waitFor([&] { return !path.isEmpty(); }, 10000));
+    clock.start();
+    started = 0;
+    ASSERT_TRUE(waitFor([&] { return ended >= 0; }, 10000));
+    const qint64 length = WaveFile::lengthMsecs(path);
+    EXPECT_GE(ended - started, length + 200 - 20);
+    EXPECT_LT(ended - started, length + 200 + 1000);
+    track->speak(QStringLiteral("Track 1, next."));
+    ASSERT_TRUE(waitFor([&] { return m_plays.spans.size() == 2; }, 10000)) << "the platform goes on";
+}
+
+// With real players (under a sound server, a PulseAudio null sink): the end
+// is told as the sound ends, not before it and not long after it.
+TEST_F(RealSpeechEngineTest, TheEndNoticeFollowsTheSoundsEnd)
+{
+    RealSpeechEngine e(setup());
+    e.setPlaceAcoustics(false);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 started = -1, ended = -1;
+    QString path;
+    e.onPlay = [&](const QString&, const QString&, const QString& wav) {
+        started = clock.elapsed();
+        path = wav;
+    };
+    auto track = e.createInstance(QStringLiteral("DirectSS1"));
+    track->select(3);  // espeak-ng: quick
+    track->onEnded = [&](const QString&, SpeechEnd how) {
+        EXPECT_EQ(how, SpeechEnd::Played);
+        ended = clock.elapsed();
+    };
+    track->speak(QStringLiteral("Track 1."));
+    ASSERT_TRUE(waitFor([&] { return ended >= 0; }, 15000));
+    const qint64 length = WaveFile::lengthMsecs(path);
+    const qint64 gap = ended - started - length;
+    // The wall clock of the end notice, to lay beside a recording of the sink.
+    std::printf("sound of %lld ms (%s): its end told %lld ms after the play began plus its length, at %.3f\n",
+                (long long)length, RealMediaDevice::audioOutputAvailable() ? "audible" : "silent", (long long)gap,
+                QDateTime::currentMSecsSinceEpoch() / 1000.0);
+    RecordProperty("end_gap_msecs", int(gap));
+    EXPECT_GE(gap, -20) << "not before the sound has ended";
+    // A new stream of the sound server starts up to 1.5 s late.
+    EXPECT_LT(gap, 2500);
+}
+
 // A synthesiser that fails: English falls back to espeak-ng, Japanese is
 // left out and the next announcement still plays.
 TEST_F(RealSpeechEngineTest, AFailingSynthesiserIsPassedOver)
@@ -339,7 +471,9 @@ TEST_F(RealSpeechEngineTest, TheCacheStaysWithinItsLimit)
 // text its zone is saying or about to say is not said again over itself.
 TEST_F(RealSpeechEngineTest, APlatformSpeaksInTurnTwoPlatformsAtOnce)
 {
-    m_plays.playMsecs = 300;
+    // Long enough that the other platform's rendering is done within the
+    // first play on a loaded machine (it took up to 590 ms there).
+    m_plays.playMsecs = 1500;
     auto e = engine(setup());
     QStringList played, dropped;
     e->onPlay = [&](const QString& instance, const QString& text, const QString&) { played << instance + u':' + text; };
