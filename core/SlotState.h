@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // What the slot's train last began. The phase stays when the train timer
 // stops: a departing or passing train whose timer stopped has left the
 // scene. Whether the train still moves is the train timer's running state.
@@ -19,12 +21,14 @@ enum class TrainPhase {
 
 enum class DoorPhase { Opening, Closing };
 
-// The row of the line's trains the slot's train was drawn from.
+// The row of the line's trains the slot's train was drawn from. A field
+// the selection could not read (a table without the column) is empty here
+// and read again where it is used, so that it fails there.
 struct SelectedTrain {
-    QString image;  // IMAGE: the picture and the door frames
-    QString type;   // TYPE: the picture's hint
-    QString sound;  // SOUND: the stem of the run-in and departure sounds
-    QString doors;  // ZAHYO: the door positions on the picture
+    std::optional<QString> image;  // IMAGE: the picture and the door frames
+    std::optional<QString> type;   // TYPE: the picture's hint
+    std::optional<QString> sound;  // SOUND: the stem of the run-in and departure sounds
+    std::optional<QString> doors;  // ZAHYO: the door positions on the picture
 };
 
 struct SlotState {

@@ -543,6 +543,9 @@ private:
     void selectTrain(int slot);
     // The slot's record takes the train row its query stands on.
     void takeSelectedTrain(int slot);
+    // A field of the selected train: as taken, or read from the row when
+    // it could not be taken (which fails as that read does).
+    QString selectedTrainField(int slot, const std::optional<QString>& taken, const QString& column);
     void loadTrainPicture(int slot);
     void dispatchTrain(int slot, bool passing);
     // operation/TrainMotion.cpp

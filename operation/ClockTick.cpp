@@ -6,6 +6,7 @@
 
 #include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
+#include "core/Failure.h"
 
 void TMainForm1::Clock1ClockTime(int hour, int minute, int second)
 {
@@ -135,11 +136,23 @@ void TMainForm1::selectTrain(int slot)
 void TMainForm1::takeSelectedTrain(int slot)
 {
     const Query& trains = data().trainQuery(slot);
+    auto take = [&](const QString& column) -> std::optional<QString> {
+        try {
+            return trains.fieldAsString(column);
+        } catch (const Failure&) {
+            return std::nullopt;
+        }
+    };
     SelectedTrain& train = slotState(slot).train;
-    train.image = trains.fieldAsString(QStringLiteral("IMAGE"));
-    train.type = trains.fieldAsString(QStringLiteral("TYPE"));
-    train.sound = trains.fieldAsString(QStringLiteral("SOUND"));
-    train.doors = trains.fieldAsString(QStringLiteral("ZAHYO"));
+    train.image = take(QStringLiteral("IMAGE"));
+    train.type = take(QStringLiteral("TYPE"));
+    train.sound = take(QStringLiteral("SOUND"));
+    train.doors = take(QStringLiteral("ZAHYO"));
+}
+
+QString TMainForm1::selectedTrainField(int slot, const std::optional<QString>& taken, const QString& column)
+{
+    return taken ? *taken : data().trainQuery(slot).fieldAsString(column);
 }
 
 void TMainForm1::loadTrainPicture(int slot)
@@ -147,9 +160,11 @@ void TMainForm1::loadTrainPicture(int slot)
     const SelectedTrain& selected = slotState(slot).train;
     PictureControl& train = trainPicture(slot);
     const QImage picture = PictureControl::readBitmap(
-        PictureControl::pathInFolder(programFolder + QStringLiteral("/Train"), selected.image, QStringLiteral(".dat")));
+        PictureControl::pathInFolder(programFolder + QStringLiteral("/Train"),
+                                     selectedTrainField(slot, selected.image, QStringLiteral("IMAGE")),
+                                     QStringLiteral(".dat")));
     train.setPicture(picture);
-    train.setHint(selected.type);
+    train.setHint(selectedTrainField(slot, selected.type, QStringLiteral("TYPE")));
     train.setVisible(false);
     train.setWidth(picture.width());
     train.setVisible(true);

@@ -66,7 +66,7 @@ void TMainForm1::clearDoorStrip(PictureControl& strip)
 
 void TMainForm1::loadDoorFrames(int slot)
 {
-    const QString& image = slotState(slot).train.image;
+    const QString image = selectedTrainField(slot, slotState(slot).train.image, QStringLiteral("IMAGE"));
     std::array<QImage, 11>& frames = doorFrames(slot);
     for (int n = 0; n <= 10; ++n) {
         frames[n] = PictureControl::readBitmap(PictureControl::pathInFolder(
@@ -91,7 +91,7 @@ QVector<int> TMainForm1::doorPositions(int slot)
     // Read again only when the train's list changed: the door timer asks
     // every tick.
     DoorPositions& known = m_doorPositions.at(slot - 1);
-    const QString text = slotState(slot).train.doors;
+    const QString text = selectedTrainField(slot, slotState(slot).train.doors, QStringLiteral("ZAHYO"));
     if (known.valid && known.text == text)
         return known.positions;
     // No strip shows more doors than it is pixels wide: a longer list is

@@ -31,7 +31,12 @@ void TMainForm1::playSound(MediaPlayerControl& player, const QString& file)
 
 void TMainForm1::playTrainSound(int slot, const QString& suffix)
 {
-    playSound(soundPlayer(slot), QStringLiteral("/Sound/") + slotState(slot).train.sound + suffix);
+    try {
+        playSound(soundPlayer(slot), QStringLiteral("/Sound/")
+                                         + selectedTrainField(slot, slotState(slot).train.sound, QStringLiteral("SOUND"))
+                                         + suffix);
+    } catch (...) {
+    }
 }
 
 void TMainForm1::mediaPlayerNotify(int slot)
