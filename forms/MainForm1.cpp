@@ -33,7 +33,6 @@ TMainForm1::TMainForm1(Host& host, Forms& forms, QString folder)
         programFolder.chop(1);
     currentLine.clear();
     currentStation.clear();
-    doorStep = {0, 0};
     settings = SettingsLocation::forProgramFolder(programFolder);
     createAlbum();
     for (int slot = 1; slot <= 4; ++slot)
@@ -56,20 +55,18 @@ void TMainForm1::wireHandlers()
     Clock1.onClockGap = [this] { timeMoved(); };
     Timer1.onTimer = [this] { Timer1Timer(); };
     Train00t.onTimer = [this] { Train00tTimer(); };
-    Train01t.onTimer = [this] { Train01tTimer(); };
-    Train02t.onTimer = [this] { Train02tTimer(); };
-    Train03t.onTimer = [this] { Train03tTimer(); };
-    Train04t.onTimer = [this] { Train04tTimer(); };
-    Door02t.onTimer = [this] { Door02tTimer(); };
-    Door04t.onTimer = [this] { Door04tTimer(); };
-    // A train or its doors that cannot be moved stop where they are: the
-    // next dispatch starts them afresh.
-    for (TimerControl* timer : {&Train01t, &Train02t, &Train03t, &Train04t, &Door02t, &Door04t})
-        timer->setStopsOnFailure(true);
-    Voice1.onClick = [this] { Voice1Click(); };
-    Voice2.onClick = [this] { Voice2Click(); };
-    Voice3.onClick = [this] { Voice3Click(); };
-    Voice4.onClick = [this] { Voice4Click(); };
+    // The handlers of a slot family are one handler taking the slot. A train
+    // or its doors that cannot be moved stop where they are: the next
+    // dispatch starts them afresh.
+    for (int slot = 1; slot <= 4; ++slot) {
+        trainTimer(slot).onTimer = [this, slot] { trainTick(slot); };
+        trainTimer(slot).setStopsOnFailure(true);
+        if (doorStrip(slot)) {
+            doorTimer(slot).onTimer = [this, slot] { doorTick(slot); };
+            doorTimer(slot).setStopsOnFailure(true);
+        }
+        slotControls(slot).voiceButton.onClick = [this, slot] { announce(slot); };
+    }
     Button0.onClick = [this] { Button0Click(&Button0); };
     Info00_10.onClick = [this] { Info00_10Click(); };
     Info00_11.onClick = [this] { Info00_11Click(); };
@@ -110,6 +107,16 @@ void TMainForm1::wireHandlers()
         soundPlayer(slot).onNotify = notify;
         doorSoundPlayer(slot).onNotify = notify;
     }
+}
+
+void TMainForm1::showSlotTags(int slot)
+{
+    const SlotState& state = slotState(slot);
+    trainPicture(slot).setTag(state.countdown);
+    trainTimer(slot).setTag(state.motionTag());
+    boardLine(slot, 1).setTag(state.markTag());
+    if (doorStrip(slot))
+        doorTimer(slot).setTag(state.doorTag());
 }
 
 std::unique_ptr<MediaDevice> TMainForm1::mediaDevice(const QString& playerName)

@@ -13,6 +13,7 @@
 #include "core/MenuItemControl.h"
 #include "core/PictureControl.h"
 #include "core/ServiceCalendar.h"
+#include "core/SlotState.h"
 #include "core/TimerControl.h"
 #include "forms/SceneConstants.h"
 #include "forms/TimeTexts.h"
@@ -104,7 +105,7 @@ inline constexpr Properties kGroupProps = Properties(Property::Visible) | Proper
 inline constexpr Properties kHiddenProps = Properties(Property::Visible) | Property::Caption;
 
 // The controls of one slot, 1..4: the slot table's record. The door strip,
-// its timer, frames and step exist on slots 2 and 4 only.
+// its timer and frames exist on slots 2 and 4 only.
 struct SlotControls {
     PictureControl& train;
     TimerControl& timer;
@@ -120,7 +121,7 @@ struct SlotControls {
     PictureControl* doorStrip;
     TimerControl* doorTimer;
     std::array<QImage, 11>* doorFrames;
-    int* doorStep;
+    Control& voiceButton;  // its click announces the slot
 };
 
 class TMainForm1 {
@@ -140,9 +141,12 @@ public:
     QString programFolder;   // folder of the program file, no trailing separator
     QString currentLine;     // ROSEN_J of the station shown
     QString currentStation;  // EKI_J of the station shown
-    std::array<int, 2> doorStep{0, 0};            // door animation steps of slots 2 and 4
-    std::array<bool, 4> directionFlag{};          // true: the slot's trains run left to right
-    std::array<bool, 4> stopFlag{true, true, true, true};  // false: the slot's next train passes
+    // The state of slots 1..4 between events; slotState(slot) reaches one.
+    std::array<SlotState, 4> slotStates;
+    // The English names of the neighbours as the name plate shows them
+    // (the station row's neighbours, or a special rule's).
+    QString englishLeftNeighbour;
+    QString englishRightNeighbour;
     QString lineText;  // the station move's timetable line under construction
     SettingsLocation settings;
     QString albumFolder;  // the photo album's folder of the station shown
@@ -364,16 +368,16 @@ public:
     const std::array<SlotControls, 4> slotTable{{
         {Train01, Train01t, Rail01, Info01, {&Info01_01, &Info01_02, &Info01_03, &Info01_04}, Info05,
          {&Info05_3, &Info05_4}, Info05_2, OutlookGroup2_1, MediaPlayer1, MediaPlayer5, nullptr, nullptr, nullptr,
-         nullptr},
+         Voice1},
         {Train02, Train02t, Rail02, Info02, {&Info02_01, &Info02_02, &Info02_03, &Info02_04}, Info06,
          {&Info06_3, &Info06_4}, Info06_2, OutlookGroup2_2, MediaPlayer2, MediaPlayer6, &Door02, &Door02t,
-         &ImageList1, &doorStep[0]},
+         &ImageList1, Voice2},
         {Train03, Train03t, Rail03, Info03, {&Info03_01, &Info03_02, &Info03_03, &Info03_04}, Info07,
          {&Info07_3, &Info07_4}, Info07_2, OutlookGroup2_3, MediaPlayer3, MediaPlayer7, nullptr, nullptr, nullptr,
-         nullptr},
+         Voice3},
         {Train04, Train04t, Rail04, Info04, {&Info04_01, &Info04_02, &Info04_03, &Info04_04}, Info08,
          {&Info08_3, &Info08_4}, Info08_2, OutlookGroup2_4, MediaPlayer4, MediaPlayer8, &Door04, &Door04t,
-         &ImageList2, &doorStep[1]},
+         &ImageList2, Voice4},
     }};
     const SlotControls& slotControls(int slot) const { return slotTable[slot - 1]; }
     PictureControl& trainPicture(int slot) { return slotControls(slot).train; }
@@ -391,7 +395,12 @@ public:
     PictureControl* doorStrip(int slot) { return slotControls(slot).doorStrip; }  // nullptr on slots without doors
     TimerControl& doorTimer(int slot) { return *slotControls(slot).doorTimer; }
     std::array<QImage, 11>& doorFrames(int slot) { return *slotControls(slot).doorFrames; }
-    int& doorStepOf(int slot) { return *slotControls(slot).doorStep; }
+    SlotState& slotState(int slot) { return slotStates[slot - 1]; }
+    const SlotState& slotState(int slot) const { return slotStates[slot - 1]; }
+    // The Tags that show the slot's state (train picture, train timer, first
+    // board line, door timer) take the record's values; called after every
+    // change of the record, before anything else changes.
+    void showSlotTags(int slot);
 
     // ---- handlers and helpers, grouped by Part; each group names the file that defines it ----
 
@@ -422,19 +431,17 @@ public:
     void Timer1Timer();
     // operation/DepartureBoards.cpp
     void fillDepartureBoard(int slot);
-    int departureMark(int slot) { return boardLine(slot, 1).tag(); }
+    // The board's two lines show these texts; the slot's destination follows the first.
+    void showBoardLines(int slot, const QString& first, const QString& second);
+    int departureMark(int slot) const { return slotState(slot).markTag(); }
     // operation/TrainMotion.cpp: run-in, halt and departure
     void Train00tTimer();
-    void Train01tTimer();
-    void Train02tTimer();
-    void Train03tTimer();
-    void Train04tTimer();
+    void trainTick(int slot);  // a tick of the slot's train timer: one step
     int stopPoint(int slot);  // rest position of the slot's train, from the current widths
     // A train is on the slot, still, at its rest position: what a departure needs.
     bool trainStands(int slot);
     // operation/Doors.cpp: the doors of slots 2 and 4
-    void Door02tTimer();
-    void Door04tTimer();
+    void doorTick(int slot);  // a tick of the slot's door timer: one frame
     void resetDoors();  // doors still and off the scene, strips cleared
     void clearDoorStrip(PictureControl& strip);
     // operation/InterruptProcessing.cpp
@@ -469,11 +476,7 @@ public:
     int viewScaleShown = 0;
     bool viewScaleStored = false;  // VIEW_SCALE was in the settings file
 
-    // sound/Announcements.cpp
-    void Voice1Click();
-    void Voice2Click();
-    void Voice3Click();
-    void Voice4Click();
+    // sound/Announcements.cpp: the click of VoiceN announces slot N
     void announce(int slot);
     // sound/SoundMenu.cpp: the sound menu's switches
     void FadeButton1Click();
@@ -482,11 +485,9 @@ public:
     void S08Click();
     void S04Click();
     void S05Click();
-    // sound/SoundEffects.cpp: platform sounds
-    void MediaPlayer1Notify();
-    void MediaPlayer2Notify();
-    void MediaPlayer3Notify();
-    void MediaPlayer4Notify();
+    // sound/SoundEffects.cpp: platform sounds; both players of slot N
+    // report the end of a play to mediaPlayerNotify(N)
+    void mediaPlayerNotify(int slot);
 
     // navigation/StationMoves.cpp: moves between stations
     void stationPick(const struct DirectoryEntry& entry);
@@ -543,10 +544,14 @@ private:
     // operation/ClockTick.cpp
     void minuteProcessing(int hour, int minute);
     void selectTrain(int slot);
+    // The slot's record takes the train row its query stands on.
+    void takeSelectedTrain(int slot);
+    // A field of the selected train: as taken, or read from the row when
+    // it could not be taken (which fails as that read does).
+    QString selectedTrainField(int slot, const std::optional<QString>& taken, const QString& column);
     void loadTrainPicture(int slot);
     void dispatchTrain(int slot, bool passing);
     // operation/TrainMotion.cpp
-    void trainTick(int slot);
     void halt(int slot);
     // operation/Doors.cpp
     void loadDoorFrames(int slot);
@@ -562,13 +567,11 @@ private:
     void startOpening(int slot);
     void startClosing(int slot);
     void drawOpen(int slot);
-    void doorTick(int slot);
     // sound/SoundEffects.cpp
     void playSound(MediaPlayerControl& player, const QString& file);
     // The file that plays for a sound of the Sound folder ("/Sound/x.wav").
     QString soundFile(const QString& file) const;
     void playTrainSound(int slot, const QString& suffix);
-    void mediaPlayerNotify(int slot);
     // sound/SpeechSetUp.cpp
     void speechSetUp();
     void speechFailurePath();

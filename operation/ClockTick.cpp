@@ -6,6 +6,7 @@
 
 #include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
+#include "core/Failure.h"
 
 void TMainForm1::Clock1ClockTime(int hour, int minute, int second)
 {
@@ -22,13 +23,13 @@ void TMainForm1::Clock1ClockTime(int hour, int minute, int second)
     switch (second) {
     case 50:
         for (int slot = 1; slot <= 4; ++slot) {
-            if (!trainTimer(slot).enabled() && departureMark(slot) == 1 && S02.checked())
+            if (!trainTimer(slot).enabled() && slotState(slot).departureDue && S02.checked())
                 announce(slot);
         }
         break;
     case 55:
         for (int slot = 1; slot <= 4; ++slot) {
-            if (!trainTimer(slot).enabled() && departureMark(slot) == 1 && S01.checked())
+            if (!trainTimer(slot).enabled() && slotState(slot).departureDue && S01.checked())
                 playSound(soundPlayer(slot), QStringLiteral("/Sound/close%1.wav").arg(slot));
         }
         break;
@@ -57,7 +58,8 @@ void TMainForm1::minuteProcessing(int hour, int minute)
     Info06_2.setCaption(Info05_2.caption());
     Info07_2.setCaption(Info05_2.caption());
     Info08_2.setCaption(Info05_2.caption());
-    stopFlag = {true, true, true, true};
+    for (SlotState& state : slotStates)
+        state.stops = true;
 
     TDataForm1& d = data();
     const bool terminalStation = !d.Query0.fieldAsString(QStringLiteral("END")).isEmpty();
@@ -65,8 +67,7 @@ void TMainForm1::minuteProcessing(int hour, int minute)
         bool arrivalDue = false;
         bool departureDue = false;
         const TDataForm1::SlotLists& lists = d.lists(slot);
-        Control& first = boardLine(slot, 1);
-        Control& second = boardLine(slot, 2);
+        SlotState& state = slotState(slot);
 
         // Every matching line is applied, in order: what stays is what the
         // last arrival and the last departure among them set (of one line,
@@ -84,19 +85,20 @@ void TMainForm1::minuteProcessing(int hour, int minute)
         arrivalDue = lastArrival >= 0;
         departureDue = lastDeparture >= 0;
         if (departureDue) {
-            first.setVisible(true);
+            boardLine(slot, 1).setVisible(true);
             auto boardText = [&](qsizetype index) {
                 return index < working.size() ? sjis::substring(working[index], 7, sjis::length(working[index]))
                                               : QString();
             };
-            first.setCaption(boardText(lastDeparture + 1));
-            second.setCaption(boardText(lastDeparture + 2));
+            showBoardLines(slot, boardText(lastDeparture + 1), boardText(lastDeparture + 2));
         }
-        if (arrivalDue || departureDue)
-            first.setTag(lastDeparture >= lastArrival ? 0 : 1);
+        if (arrivalDue || departureDue) {
+            state.departureDue = lastDeparture < lastArrival;
+            showSlotTags(slot);
+        }
         for (const QString& line : lists.passing) {
             if (sjis::substringEquals(line, 1, 5, now))
-                stopFlag[slot - 1] = false;
+                state.stops = false;
         }
         if (terminalStation) {
             for (const QString& line : lists.terminal) {
@@ -111,11 +113,12 @@ void TMainForm1::minuteProcessing(int hour, int minute)
             dispatchTrain(slot, false);
         if (departureDue) {
             const int r = m_host.random().next();
-            trainPicture(slot).setTag(slot % 2 == 1 ? r % 5 + 1 : r % 3 + 1);
+            state.countdown = slot % 2 == 1 ? r % 5 + 1 : r % 3 + 1;
+            showSlotTags(slot);
             if (PictureControl* strip = doorStrip(slot))
                 strip->setLeft(kOffScene);
         }
-        if (!stopFlag[slot - 1])
+        if (!state.stops)
             dispatchTrain(slot, true);
     }
 }
@@ -127,18 +130,41 @@ void TMainForm1::selectTrain(int slot)
     const int count = trains.recordCount();
     if (count > 0)
         trains.moveBy(m_host.random().next() % count);
+    takeSelectedTrain(slot);
+}
+
+void TMainForm1::takeSelectedTrain(int slot)
+{
+    const Query& trains = data().trainQuery(slot);
+    auto take = [&](const QString& column) -> std::optional<QString> {
+        try {
+            return trains.fieldAsString(column);
+        } catch (const Failure&) {
+            return std::nullopt;
+        }
+    };
+    SelectedTrain& train = slotState(slot).train;
+    train.image = take(QStringLiteral("IMAGE"));
+    train.type = take(QStringLiteral("TYPE"));
+    train.sound = take(QStringLiteral("SOUND"));
+    train.doors = take(QStringLiteral("ZAHYO"));
+}
+
+QString TMainForm1::selectedTrainField(int slot, const std::optional<QString>& taken, const QString& column)
+{
+    return taken ? *taken : data().trainQuery(slot).fieldAsString(column);
 }
 
 void TMainForm1::loadTrainPicture(int slot)
 {
-    Query& trains = data().trainQuery(slot);
+    const SelectedTrain& selected = slotState(slot).train;
     PictureControl& train = trainPicture(slot);
-    const QImage picture =
-        PictureControl::readBitmap(PictureControl::pathInFolder(programFolder + QStringLiteral("/Train"),
-                                                                trains.fieldAsString(QStringLiteral("IMAGE")),
-                                                                QStringLiteral(".dat")));
+    const QImage picture = PictureControl::readBitmap(
+        PictureControl::pathInFolder(programFolder + QStringLiteral("/Train"),
+                                     selectedTrainField(slot, selected.image, QStringLiteral("IMAGE")),
+                                     QStringLiteral(".dat")));
     train.setPicture(picture);
-    train.setHint(trains.fieldAsString(QStringLiteral("TYPE")));
+    train.setHint(selectedTrainField(slot, selected.type, QStringLiteral("TYPE")));
     train.setVisible(false);
     train.setWidth(picture.width());
     train.setVisible(true);
@@ -162,7 +188,7 @@ void TMainForm1::dispatchTrain(int slot, bool passing)
     // the side the train comes from.
     const int r = m_host.random().next();
     const int spread = passing ? 2 * (r % 2000) : 2 * (r % 1000);
-    if (directionFlag[slot - 1])
+    if (slotState(slot).leftToRight)
         train.setLeft(-train.width() - 2000 - spread);
     else
         train.setLeft(Panel03.width() + 2000 + spread);
@@ -172,7 +198,8 @@ void TMainForm1::dispatchTrain(int slot, bool passing)
     // would otherwise crawl in at 200 ms a step.
     if (!passing)
         trainTimer(slot).setInterval(10);
-    trainTimer(slot).setTag(0);
+    slotState(slot).phase = passing ? TrainPhase::Passing : TrainPhase::RunningIn;
+    showSlotTags(slot);
     trainTimer(slot).setEnabled(true);
     if (S02.checked())
         announce(slot);
@@ -182,7 +209,7 @@ void TMainForm1::Timer1Timer()
 {
     for (int slot = 1; slot <= 4; ++slot) {
         Control& first = boardLine(slot, 1);
-        if (first.tag() == 1)
+        if (slotState(slot).departureDue)
             first.setVisible(!first.visible());
     }
 }

@@ -8,12 +8,10 @@
 
 void TMainForm1::fillDepartureBoard(int slot)
 {
-    Control& first = boardLine(slot, 1);
-    Control& second = boardLine(slot, 2);
-    first.setTag(0);
-    first.setVisible(true);
-    first.setCaption(QString());
-    second.setCaption(QString());
+    slotState(slot).departureDue = false;
+    showSlotTags(slot);
+    boardLine(slot, 1).setVisible(true);
+    showBoardLines(slot, QString(), QString());
 
     const QString now = timeText(Clock1.hour(), Clock1.minute());
     const bool smallHours = Clock1.hour() == 0 || Clock1.hour() == 1;
@@ -33,9 +31,17 @@ void TMainForm1::fillDepartureBoard(int slot)
         // trains of the morning further down the list.
         if (smallHours && !line.startsWith(u"00") && !line.startsWith(u"01"))
             continue;
-        first.setCaption(sjis::substring(line, 7, sjis::length(line)));
-        if (k + 1 < working.size())
-            second.setCaption(sjis::substring(working[k + 1], 7, sjis::length(working[k + 1])));
+        showBoardLines(slot, sjis::substring(line, 7, sjis::length(line)),
+                       k + 1 < working.size() ? sjis::substring(working[k + 1], 7, sjis::length(working[k + 1]))
+                                              : QString());
         return;
     }
+}
+
+void TMainForm1::showBoardLines(int slot, const QString& first, const QString& second)
+{
+    // A board line is a departure time, a blank and what follows it.
+    slotState(slot).destination = sjis::substring(first, 7, sjis::length(first));
+    boardLine(slot, 1).setCaption(first);
+    boardLine(slot, 2).setCaption(second);
 }

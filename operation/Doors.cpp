@@ -9,7 +9,6 @@
 
 #include "data/CommaText.h"
 #include "core/Conversion.h"
-#include "data/DataForm1.h"
 
 #include <QPainter>
 
@@ -37,16 +36,6 @@ int closingFrame(int step)
 }
 
 }  // namespace
-
-void TMainForm1::Door02tTimer()
-{
-    doorTick(2);
-}
-
-void TMainForm1::Door04tTimer()
-{
-    doorTick(4);
-}
 
 void TMainForm1::resetDoors()
 {
@@ -77,7 +66,7 @@ void TMainForm1::clearDoorStrip(PictureControl& strip)
 
 void TMainForm1::loadDoorFrames(int slot)
 {
-    const QString image = data().trainQuery(slot).fieldAsString(QStringLiteral("IMAGE"));
+    const QString image = selectedTrainField(slot, slotState(slot).train.image, QStringLiteral("IMAGE"));
     std::array<QImage, 11>& frames = doorFrames(slot);
     for (int n = 0; n <= 10; ++n) {
         frames[n] = PictureControl::readBitmap(PictureControl::pathInFolder(
@@ -102,7 +91,7 @@ QVector<int> TMainForm1::doorPositions(int slot)
     // Read again only when the train's list changed: the door timer asks
     // every tick.
     DoorPositions& known = m_doorPositions.at(slot - 1);
-    const QString text = data().trainQuery(slot).fieldAsString(QStringLiteral("ZAHYO"));
+    const QString text = selectedTrainField(slot, slotState(slot).train.doors, QStringLiteral("ZAHYO"));
     if (known.valid && known.text == text)
         return known.positions;
     // No strip shows more doors than it is pixels wide: a longer list is
@@ -143,15 +132,19 @@ void TMainForm1::drawDoorFrames(int slot, const QVector<int>& positions, int fra
 void TMainForm1::startOpening(int slot)
 {
     doorStrip(slot)->setLeft(trainPicture(slot).left());
-    doorStepOf(slot) = 0;
-    doorTimer(slot).setTag(0);
+    SlotState& state = slotState(slot);
+    state.doorStep = 0;
+    state.doorPhase = DoorPhase::Opening;
+    showSlotTags(slot);
     doorTimer(slot).setEnabled(true);
 }
 
 void TMainForm1::startClosing(int slot)
 {
-    doorStepOf(slot) = 0;
-    doorTimer(slot).setTag(1);
+    SlotState& state = slotState(slot);
+    state.doorStep = 0;
+    state.doorPhase = DoorPhase::Closing;
+    showSlotTags(slot);
     doorTimer(slot).setEnabled(true);
 }
 
@@ -170,15 +163,16 @@ void TMainForm1::doorTick(int slot)
     const QVector<int> positions = doorPositions(slot);
     PictureControl& strip = *doorStrip(slot);
     TimerControl& timer = doorTimer(slot);
-    const int step = doorStepOf(slot);
-    const bool closing = timer.tag() == 1;
+    SlotState& state = slotState(slot);
+    const int step = state.doorStep;
+    const bool closing = state.doorPhase == DoorPhase::Closing;
     const int frame = closing ? closingFrame(step) : openingFrame(step);
     const bool last = closing ? step == 11 : step == 9;
 
     strip.setCutout(false);
     // One painter for all doors of the tick; the last closing step wipes the
     // whole strip once, whatever the doors drew before.
-    if (!positions.isEmpty() && frame != kNothing && (timer.tag() == 0 || timer.tag() == 1)) {
+    if (!positions.isEmpty() && frame != kNothing) {
         drawDoorFrames(slot, positions, frame);
         if (last) {
             timer.setEnabled(false);
@@ -191,5 +185,5 @@ void TMainForm1::doorTick(int slot)
     }
     strip.pictureChanged();
     strip.setCutout(true);
-    ++doorStepOf(slot);
+    ++state.doorStep;
 }

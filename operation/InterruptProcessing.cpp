@@ -26,6 +26,8 @@ void TMainForm1::Button2Click(Control*)
         bool stands = false;
         auto select = [&] {
             stands = true;
+            slotState(slot).phase = TrainPhase::Standing;
+            showSlotTags(slot);
             trainTimer(slot).setEnabled(false);
             // Unlike a dispatch, the selection moves on from the current row.
             const int count = trains.recordCount();
@@ -37,7 +39,8 @@ void TMainForm1::Button2Click(Control*)
                 continue;
             select();
             // The board blinks while the train is due, as from its arrival.
-            boardLine(slot, 1).setTag(1);
+            slotState(slot).departureDue = true;
+            showSlotTags(slot);
         }
         if (terminalStation) {
             // A train ending here stands without the board's mark, as it
@@ -49,6 +52,7 @@ void TMainForm1::Button2Click(Control*)
         }
         if (!stands)
             continue;
+        takeSelectedTrain(slot);
         loadTrainPicture(slot);
         trainPicture(slot).setLeft(stopPoint(slot));
         if (doorStrip(slot)) {

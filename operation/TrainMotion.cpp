@@ -39,33 +39,16 @@ bool TMainForm1::trainStands(int slot)
     return !trainTimer(slot).enabled() && !train.picture().isNull() && (offset == 0 || offset == 1);
 }
 
-void TMainForm1::Train01tTimer()
-{
-    trainTick(1);
-}
-
-void TMainForm1::Train02tTimer()
-{
-    trainTick(2);
-}
-
-void TMainForm1::Train03tTimer()
-{
-    trainTick(3);
-}
-
-void TMainForm1::Train04tTimer()
-{
-    trainTick(4);
-}
-
 void TMainForm1::trainTick(int slot)
 {
     PictureControl& train = trainPicture(slot);
     TimerControl& timer = trainTimer(slot);
-    const bool rightward = directionFlag[slot - 1];
+    const SlotState& state = slotState(slot);
+    const bool rightward = state.leftToRight;
 
-    if (!stopFlag[slot - 1]) {
+    // The stop flag, not the phase, chooses the passing step: it is the
+    // minute's, and a train sent in keeps running by it.
+    if (!state.stops) {
         train.setLeft(train.left() + (rightward ? kPassingStep : -kPassingStep));
         timer.setInterval(motion::kPassingInterval);
         const int offset = train.left() - stopPoint(slot);
@@ -73,7 +56,7 @@ void TMainForm1::trainTick(int slot)
             timer.setEnabled(false);
         return;
     }
-    if (timer.tag() == 0) {
+    if (state.phase != TrainPhase::Departing) {
         train.setLeft(train.left() + (rightward ? kRunInStep : -kRunInStep));
         const int offset = train.left() - stopPoint(slot);
         for (const auto& [k, interval] : kRunIn) {
@@ -87,23 +70,23 @@ void TMainForm1::trainTick(int slot)
         }
         return;
     }
-    if (timer.tag() == 1) {
-        train.setLeft(train.left() + (rightward ? kRunInStep : -kRunInStep));
-        const int offset = train.left() - stopPoint(slot);
-        for (const auto& [k, interval] : kDeparture) {
-            if (meets(offset, k, !rightward)) {
-                if (k == kDepartureEnd)
-                    timer.setEnabled(false);
-                else
-                    timer.setInterval(interval);
-                break;
-            }
+    train.setLeft(train.left() + (rightward ? kRunInStep : -kRunInStep));
+    const int offset = train.left() - stopPoint(slot);
+    for (const auto& [k, interval] : kDeparture) {
+        if (meets(offset, k, !rightward)) {
+            if (k == kDepartureEnd)
+                timer.setEnabled(false);
+            else
+                timer.setInterval(interval);
+            break;
         }
     }
 }
 
 void TMainForm1::halt(int slot)
 {
+    slotState(slot).phase = TrainPhase::Standing;
+    showSlotTags(slot);
     trainTimer(slot).setEnabled(false);
     if (access)
         access->trainArrived(slot);
@@ -125,11 +108,12 @@ void TMainForm1::halt(int slot)
 void TMainForm1::Train00tTimer()
 {
     for (int slot = 1; slot <= 4; ++slot) {
-        PictureControl& train = trainPicture(slot);
-        if (train.tag() <= 0)
+        SlotState& state = slotState(slot);
+        if (state.countdown <= 0)
             continue;
-        train.setTag(train.tag() - 1);
-        if (train.tag() > 0)
+        --state.countdown;
+        showSlotTags(slot);
+        if (state.countdown > 0)
             continue;
         // Only a train standing on the slot departs. A countdown that ends
         // while the slot's train still runs in is spent, and that train
@@ -139,7 +123,8 @@ void TMainForm1::Train00tTimer()
             continue;
         if (S01.checked())
             playTrainSound(slot, QStringLiteral("_r.wav"));
-        trainTimer(slot).setTag(1);
+        state.phase = TrainPhase::Departing;
+        showSlotTags(slot);
         trainTimer(slot).setEnabled(true);
     }
 }

@@ -192,18 +192,20 @@ QString stateReport(Program* running, const EventLog& log)
     json.beginObject();
     json.key(QStringLiteral("direction"));
     json.beginArray();
-    for (bool flag : main.directionFlag)
-        json.value(flag);
+    for (const SlotState& slot : main.slotStates)
+        json.value(slot.leftToRight);
     json.endArray();
     json.key(QStringLiteral("stop"));
     json.beginArray();
-    for (bool flag : main.stopFlag)
-        json.value(flag);
+    for (const SlotState& slot : main.slotStates)
+        json.value(slot.stops);
     json.endArray();
     json.key(QStringLiteral("doorStep"));
     json.beginArray();
-    for (int step : main.doorStep)
-        json.value(step);
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (main.slotControls(slot).doorStrip)  // the slots with doors
+            json.value(main.slotState(slot).doorStep);
+    }
     json.endArray();
     json.endObject();
 

@@ -32,25 +32,28 @@ void TMainForm1::applySpecialRule(const SpecialRule& rule)
 
     if (rule.plate)
         Info00_01.setCaption(QString::fromUtf8(rule.plate));
-    auto neighbour = [](Control& japanese, Control& latin, const SpecialRule::Neighbour& setting) {
+    auto neighbour = [](Control& japanese, Control& latin, QString& english, const SpecialRule::Neighbour& setting) {
         if (!setting.japanese)
             return;
         // Silver: shown, but no target of the neighbour move.
         japanese.setFontColor(kOtherRailwayNeighbour);
         japanese.setCaption(QString::fromUtf8(setting.japanese));
         latin.setFontColor(kOtherRailwayNeighbour);
-        latin.setCaption(QString::fromUtf8(setting.latin));
+        english = QString::fromUtf8(setting.latin);
+        latin.setCaption(english);
     };
-    neighbour(Info00_03, Info00_04, rule.left);
-    neighbour(Info00_05, Info00_06, rule.right);
+    neighbour(Info00_03, Info00_04, englishLeftNeighbour, rule.left);
+    neighbour(Info00_05, Info00_06, englishRightNeighbour, rule.right);
 
     for (const SpecialRule::Panel& panel : rule.panels) {
         if (panel.lineNames)
             linePanelItem(panel.slot, 1).setCaption(QString::fromUtf8(panel.lineNames));
         if (panel.direction)
             linePanelItem(panel.slot, 2).setCaption(QString::fromUtf8(panel.direction));
-        if (panel.trackNumber)
-            linePanelItem(panel.slot, 3).setCaption(QString::fromUtf8(panel.trackNumber));
+        if (panel.trackNumber) {
+            slotState(panel.slot).track = QString::fromUtf8(panel.trackNumber);
+            linePanelItem(panel.slot, 3).setCaption(slotState(panel.slot).track);
+        }
         if (panel.ring >= 0)
             linePanelItem(panel.slot, 4).setOutlineColor(panel.ring);
     }
@@ -76,5 +79,5 @@ void TMainForm1::applySpecialRule(const SpecialRule& rule)
         item->setVisible(setting.shown);
     }
     for (const SpecialRule::Direction& setting : rule.directions)
-        directionFlag[setting.slot - 1] = setting.leftToRight;
+        slotState(setting.slot).leftToRight = setting.leftToRight;
 }

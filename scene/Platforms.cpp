@@ -82,7 +82,7 @@ void TMainForm1::applyLayout()
         linePanel(slot).setVisible(layout->panels[slot - 1]);
         board(slot).setVisible(layout->panels[slot - 1]);
         if (layout->directions[slot - 1] != PlatformLayout::Keep)
-            directionFlag[slot - 1] = layout->directions[slot - 1] == PlatformLayout::LeftToRight;
+            slotState(slot).leftToRight = layout->directions[slot - 1] == PlatformLayout::LeftToRight;
     }
 
     const QString lineNames = row.fieldAsString(QStringLiteral("ROSEN_J")) + u' ' + row.fieldAsString(QStringLiteral("ROSEN_E"));
@@ -92,6 +92,7 @@ void TMainForm1::applyLayout()
             return;
         linePanelItem(slot, 1).setCaption(lineNames);
         linePanelItem(slot, 2).setCaption(direction);
+        slotState(slot).track = trackNumber;
         linePanelItem(slot, 3).setCaption(trackNumber);
         linePanelItem(slot, 4).setOutlineColor(lineColor);
     };
@@ -103,7 +104,7 @@ void TMainForm1::setTimetableCaptions()
 {
     for (int slot = 1; slot <= 4; ++slot) {
         timetableGroup(slot).setCaption(linePanel(slot).visible()
-                                            ? uiText(QT_TRANSLATE_NOOP("Quorel", "時刻表(%1番線)")).arg(linePanelItem(slot, 3).caption())
+                                            ? uiText(QT_TRANSLATE_NOOP("Quorel", "時刻表(%1番線)")).arg(slotState(slot).track)
                                             : QStringLiteral("-"));
     }
 }

@@ -51,7 +51,8 @@ void TMainForm1::Button0Click(Control* sender)
     // Trains off the scene and still, their pictures cleared: the last
     // station's train is no train of this one, and nothing may depart it.
     for (int slot = 1; slot <= 4; ++slot) {
-        trainTimer(slot).setTag(0);
+        slotState(slot).phase = TrainPhase::Empty;
+        showSlotTags(slot);
         trainTimer(slot).setEnabled(false);
         trainTimer(slot).setInterval(10);
         PictureControl& train = trainPicture(slot);
@@ -61,8 +62,9 @@ void TMainForm1::Button0Click(Control* sender)
         train.setHint(QString());
     }
     for (int slot = 1; slot <= 4; ++slot) {
-        trainPicture(slot).setTag(0);
-        stopFlag[slot - 1] = true;
+        slotState(slot).countdown = 0;
+        slotState(slot).stops = true;
+        showSlotTags(slot);
     }
     stepProgress();
 
@@ -93,23 +95,27 @@ void TMainForm1::Button0Click(Control* sender)
     row.prior();
     if (row.bof()) {
         Info00_03.setCaption(QString());
-        Info00_04.setCaption(QString());
+        englishLeftNeighbour.clear();
+        Info00_04.setCaption(englishLeftNeighbour);
     } else {
         Info00_03.setFontColor(kBlack);
         Info00_03.setCaption(QStringLiteral("←") + row.fieldAsString(QStringLiteral("EKI_J")));
         Info00_04.setFontColor(kBlack);
-        Info00_04.setCaption(row.fieldAsString(QStringLiteral("EKI_E")));
+        englishLeftNeighbour = row.fieldAsString(QStringLiteral("EKI_E"));
+        Info00_04.setCaption(englishLeftNeighbour);
         row.next();
     }
     row.next();
     if (row.eof()) {
         Info00_05.setCaption(QString());
-        Info00_06.setCaption(QString());
+        englishRightNeighbour.clear();
+        Info00_06.setCaption(englishRightNeighbour);
     } else {
         Info00_05.setFontColor(kBlack);
         Info00_05.setCaption(row.fieldAsString(QStringLiteral("EKI_J")) + QStringLiteral("→"));
         Info00_06.setFontColor(kBlack);
-        Info00_06.setCaption(row.fieldAsString(QStringLiteral("EKI_E")));
+        englishRightNeighbour = row.fieldAsString(QStringLiteral("EKI_E"));
+        Info00_06.setCaption(englishRightNeighbour);
         row.prior();
     }
     stepProgress();

@@ -31,18 +31,16 @@ const QString E13 = QStringLiteral(". Stand clear of the closing doors.");
 
 }  // namespace
 
-AnnouncementKind announcementKind(bool moving, int mark, bool stopsHere, int second)
+AnnouncementKind announcementKind(bool moving, bool departureDue, bool stopsHere, int second)
 {
     if (moving) {
-        if (mark == 1)
+        if (departureDue)
             return AnnouncementKind::Approach;
-        if (mark == 0)
-            return stopsHere ? AnnouncementKind::Terminating : AnnouncementKind::Passing;
-        return AnnouncementKind::None;
+        return stopsHere ? AnnouncementKind::Terminating : AnnouncementKind::Passing;
     }
     if (second != 50)
         return AnnouncementKind::Arrival;
-    return mark == 1 ? AnnouncementKind::Departure : AnnouncementKind::None;
+    return departureDue ? AnnouncementKind::Departure : AnnouncementKind::None;
 }
 
 QString japaneseAnnouncement(AnnouncementKind kind, const AnnouncementValues& v)

@@ -19,7 +19,7 @@ struct AnnouncementValues {
 enum class AnnouncementKind { None, Approach, Terminating, Passing, Arrival, Departure };
 
 // Which kind fits the moment.
-AnnouncementKind announcementKind(bool trainMoving, int departureMark, bool stopsHere, int clockSecond);
+AnnouncementKind announcementKind(bool trainMoving, bool departureDue, bool stopsHere, int clockSecond);
 
 QString japaneseAnnouncement(AnnouncementKind kind, const AnnouncementValues& v);
 QString englishAnnouncement(AnnouncementKind kind, const AnnouncementValues& v);

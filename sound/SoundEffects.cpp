@@ -3,8 +3,6 @@
 
 #include "forms/MainForm1.h"
 
-#include "data/DataForm1.h"
-
 #include <QFileInfo>
 
 QString TMainForm1::soundFile(const QString& file) const
@@ -34,30 +32,11 @@ void TMainForm1::playSound(MediaPlayerControl& player, const QString& file)
 void TMainForm1::playTrainSound(int slot, const QString& suffix)
 {
     try {
-        playSound(soundPlayer(slot),
-                  QStringLiteral("/Sound/") + data().trainQuery(slot).fieldAsString(QStringLiteral("SOUND")) + suffix);
+        playSound(soundPlayer(slot), QStringLiteral("/Sound/")
+                                         + selectedTrainField(slot, slotState(slot).train.sound, QStringLiteral("SOUND"))
+                                         + suffix);
     } catch (...) {
     }
-}
-
-void TMainForm1::MediaPlayer1Notify()
-{
-    mediaPlayerNotify(1);
-}
-
-void TMainForm1::MediaPlayer2Notify()
-{
-    mediaPlayerNotify(2);
-}
-
-void TMainForm1::MediaPlayer3Notify()
-{
-    mediaPlayerNotify(3);
-}
-
-void TMainForm1::MediaPlayer4Notify()
-{
-    mediaPlayerNotify(4);
 }
 
 void TMainForm1::mediaPlayerNotify(int slot)

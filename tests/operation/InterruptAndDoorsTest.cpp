@@ -154,7 +154,8 @@ TEST_F(StandingTrainTest, AMoveClearsThePicturesAndACountdownOnAnEmptySlotMovesN
         EXPECT_EQ(m.trainPicture(slot).hint(), "");
     }
     const int soundsBefore = sounds().size();
-    m.Train02.setTag(1);  // a countdown with no train on the track
+    m.slotState(2).countdown = 1;  // a countdown with no train on the track
+    m.showSlotTags(2);
     runUntil(QTime(10, 19, 55));
     EXPECT_EQ(m.Train02.tag(), 0);
     EXPECT_EQ(sounds().size(), soundsBefore);
@@ -177,14 +178,15 @@ TEST_F(OperationTest, AClosingRequestedWhileOpeningJumpsToFrameNine)
     runUntil(QTime(10, 5, 30));
     ASSERT_FALSE(m.Train02t.enabled());
     // Open again, and ask for the closing after three opening ticks.
-    program.host->dispatch().deliver([&] { m.Door02tTimer(); });
-    m.doorStepOf(2) = 0;
-    m.Door02t.setTag(0);
+    program.host->dispatch().deliver([&] { m.doorTick(2); });
+    m.slotState(2).doorStep = 0;
+    m.slotState(2).doorPhase = DoorPhase::Opening;
     m.Door02t.setEnabled(true);
     program.advance(450);
     EXPECT_EQ(qRed(m.Door02.picture().pixel(100, 0)), 3);
-    m.doorStepOf(2) = 0;
-    m.Door02t.setTag(1);
+    m.slotState(2).doorStep = 0;
+    m.slotState(2).doorPhase = DoorPhase::Closing;
+    m.showSlotTags(2);
     program.advance(150);
     EXPECT_EQ(qRed(m.Door02.picture().pixel(100, 0)), 9);
 }
@@ -196,7 +198,7 @@ TEST_F(OperationTest, WithoutDoorPositionsTheDoorTimerNeverStops)
     TMainForm1& m = program.start("L", "B", QTime(10, 4, 58));
     runUntil(QTime(10, 5, 40));
     EXPECT_TRUE(m.Door02t.enabled());
-    EXPECT_GT(m.doorStepOf(2), 12);
+    EXPECT_GT(m.slotState(2).doorStep, 12);
     EXPECT_EQ(m.Door02.picture().pixel(100, 0), qRgb(255, 255, 255));
     runUntil(QTime(10, 6, 0, 1));
     EXPECT_EQ(m.Door02.left(), -4000);  // still removed at the departure minute

@@ -10,7 +10,7 @@ TEST_F(OperationTest, PassingTrainRunsThroughAtThreePixelsATick)
     TMainForm1& m = start(QTime(10, 7, 58), {{"P_ZIKOKU1", "10:,8"}});
     const int stopPoint = (1500 - 600) / 2 + 50;
     runUntil(QTime(10, 8, 0, 1));
-    EXPECT_FALSE(m.stopFlag[0]);
+    EXPECT_FALSE(m.slotState(1).stops);
     EXPECT_EQ(sounds().last(), "MediaPlayer1:Sound/exp.wav");
     EXPECT_EQ(spoken().last(), "まもなく、1番線を、快速電車が通過します。白線の内側に、お下がりください。");
     // Slot 1 runs right to left: it enters 2000 to 5998 px beyond the right edge.
@@ -30,7 +30,7 @@ TEST_F(OperationTest, PassingTrainRunsThroughAtThreePixelsATick)
     // No halt: no door sound, no arrival announcement.
     EXPECT_FALSE(sounds().contains("MediaPlayer5:Sound/open1.wav"));
     runUntil(QTime(10, 9, 0, 1));
-    EXPECT_TRUE(m.stopFlag[0]);
+    EXPECT_TRUE(m.slotState(1).stops);
 }
 
 TEST_F(OperationTest, APassingTrainStillRunningAtTheNextMinuteStopsAtThePlatform)
@@ -79,7 +79,8 @@ TEST_F(OperationTest, ACountdownThatEndsDuringTheRunInLeavesTheTrainRunningIn)
     TMainForm1& m = start(QTime(10, 4, 58));
     runUntil(QTime(10, 5, 3));
     ASSERT_TRUE(m.Train02t.enabled());
-    m.Train02.setTag(1);
+    m.slotState(2).countdown = 1;
+    m.showSlotTags(2);
     runUntil(QTime(10, 5, 6));
     // Only a standing train departs: the countdown is spent, the run-in goes on.
     EXPECT_EQ(m.Train02.tag(), 0);
@@ -184,8 +185,8 @@ TEST_F(OperationTest, DepartureCountdownsLastOneToFiveOrOneToThreeTicks)
         });
         odd.insert(m.Train01.tag());
         even.insert(m.Train02.tag());
-        m.Train01.setTag(0);
-        m.Train02.setTag(0);
+        m.slotState(1).countdown = 0;
+        m.slotState(2).countdown = 0;
     }
     EXPECT_EQ(odd, (QSet<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(even, (QSet<int>{1, 2, 3}));

@@ -35,7 +35,7 @@ void runDay(const QString& line, const QString& station)
             if (&c != &timer)
                 continue;
             if (wasEnabled[slot - 1] && !timer.enabled()) {
-                if (timer.tag() == 0 && m.stopFlag[slot - 1])
+                if (timer.tag() == 0 && m.slotState(slot).stops)
                     records[slot - 1].halts.append(program.time().left(5));
                 else if (timer.tag() == 1)
                     ++records[slot - 1].departures;

@@ -21,7 +21,7 @@ TEST_F(OperationTest, StoppingTrainOnSlot2RunsInHaltsOpensClosesAndLeaves)
 {
     TMainForm1& m = start(QTime(10, 4, 58));
     ASSERT_TRUE(program.errors().isEmpty()) << program.errors().join('\n').toStdString();
-    EXPECT_TRUE(m.directionFlag[1]);
+    EXPECT_TRUE(m.slotState(2).leftToRight);
     const int stopPoint = (1500 - 600) / 2 + 50;
 
     QVector<Tick> ticks;  // positions of Train02 with their times
@@ -112,6 +112,39 @@ TEST_F(OperationTest, StoppingTrainOnSlot2RunsInHaltsOpensClosesAndLeaves)
     const int end = m.Train02.left() - stopPoint;
     EXPECT_TRUE(end == 3200 || end == 3201) << end;
     EXPECT_FALSE(m.Train02t.enabled());
+}
+
+// The slot's record goes through the phases of a stopping train and a
+// passing one by name, and every Tag that shows it (countdown, motion, mark,
+// doors) holds the record's value whenever any control changes.
+TEST_F(OperationTest, TheSlotRecordNamesEachPhaseAndTheTagsShowItAtEveryChange)
+{
+    TMainForm1& m = start(QTime(10, 4, 58), {{"P_ZIKOKU2", "10:,7"}});
+    QVector<TrainPhase> phases{m.slotState(2).phase};
+    QVector<DoorPhase> doors{m.slotState(2).doorPhase};
+    int mismatches = 0;
+    program.onChange = [&](Control&) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            const SlotState& s = m.slotState(slot);
+            const bool inStep = m.trainPicture(slot).tag() == s.countdown && m.trainTimer(slot).tag() == s.motionTag()
+                                && m.boardLine(slot, 1).tag() == s.markTag()
+                                && (!m.doorStrip(slot) || m.doorTimer(slot).tag() == s.doorTag());
+            mismatches += !inStep;
+        }
+        if (m.slotState(2).phase != phases.last())
+            phases.append(m.slotState(2).phase);
+        if (m.slotState(2).doorPhase != doors.last())
+            doors.append(m.slotState(2).doorPhase);
+    };
+    runUntil(QTime(10, 7, 59));
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(phases, (QVector<TrainPhase>{TrainPhase::Empty, TrainPhase::RunningIn, TrainPhase::Standing,
+                                           TrainPhase::Departing, TrainPhase::Passing}));
+    EXPECT_EQ(doors, (QVector<DoorPhase>{DoorPhase::Opening, DoorPhase::Closing}));
+    EXPECT_EQ(m.slotState(2).train.image, "t");
+    EXPECT_EQ(m.slotState(2).train.doors, "100,400");
+    EXPECT_EQ(m.slotState(2).track, "2");
+    EXPECT_EQ(m.slotState(2).destination, "東町");
 }
 
 // The platform's acoustics switched off in the sound menu: the speech

@@ -44,7 +44,8 @@ TEST_P(LayoutTest, ShowsItsTracksPanelsAndDirections)
     ProgramHarness program(fixture);
     TMainForm1& m = program.start("L", "S", QTime(12, 0, 0));
     // Flags that a layout does not name keep what they were: start from all true.
-    m.directionFlag = {true, true, true, true};
+    for (int slot = 1; slot <= 4; ++slot)
+        m.slotState(slot).leftToRight = true;
     program.moveTo("L", "S");
     ASSERT_TRUE(program.errors().isEmpty());
 
@@ -56,7 +57,7 @@ TEST_P(LayoutTest, ShowsItsTracksPanelsAndDirections)
         EXPECT_EQ(m.trainPicture(slot).visible(), listed(c.tracks, slot));
         EXPECT_EQ(m.linePanel(slot).visible(), listed(c.panels, slot));
         EXPECT_EQ(m.board(slot).visible(), listed(c.panels, slot));
-        EXPECT_EQ(m.directionFlag[slot - 1], c.directions[slot - 1] != 'F');
+        EXPECT_EQ(m.slotState(slot).leftToRight, c.directions[slot - 1] != 'F');
         const bool first = slot == c.firstPanel;
         const bool second = slot == c.secondPanel;
         EXPECT_EQ(m.linePanelItem(slot, 1).caption(), first || second ? "L Line" : "");

@@ -79,10 +79,11 @@ TEST_F(StationMoveTest, ResetsTrainsAndDoorsAndShowsTheLoadingPanelWithSixteenSt
     for (int slot = 1; slot <= 4; ++slot) {
         m.trainTimer(slot).setEnabled(true);
         m.trainTimer(slot).setInterval(200);
-        m.trainTimer(slot).setTag(1);
         m.trainPicture(slot).setLeft(300);
-        m.trainPicture(slot).setTag(3);
-        m.stopFlag[slot - 1] = false;
+        m.slotState(slot).phase = TrainPhase::Departing;
+        m.slotState(slot).countdown = 3;
+        m.slotState(slot).stops = false;
+        m.showSlotTags(slot);
     }
     m.Door02.setLeft(300);
     m.Door02t.setEnabled(true);
@@ -96,7 +97,9 @@ TEST_F(StationMoveTest, ResetsTrainsAndDoorsAndShowsTheLoadingPanelWithSixteenSt
         EXPECT_EQ(m.trainTimer(slot).tag(), 0);
         EXPECT_EQ(m.trainPicture(slot).left(), -4000);
         EXPECT_EQ(m.trainPicture(slot).tag(), 0);
-        EXPECT_TRUE(m.stopFlag[slot - 1]);
+        EXPECT_EQ(m.slotState(slot).phase, TrainPhase::Empty);
+        EXPECT_EQ(m.slotState(slot).countdown, 0);
+        EXPECT_TRUE(m.slotState(slot).stops);
     }
     EXPECT_EQ(m.Door02.left(), -4000);
     EXPECT_FALSE(m.Door02t.enabled());

@@ -115,7 +115,7 @@ TEST(SpecialStations, ThroughServiceStationNamesTheOtherRailway)
     // The other side keeps the station move's neighbour, a move target.
     EXPECT_EQ(m.Info00_05.caption(), "次の駅→");
     EXPECT_EQ(m.Info00_05.fontColor(), 0);
-    EXPECT_FALSE(m.directionFlag[3]);
+    EXPECT_FALSE(m.slotState(4).leftToRight);
     EXPECT_EQ(m.Info04_01.caption(), "JR中央線(快速) JR-Chuo Line(Rapid)");
     EXPECT_EQ(m.Info04_04.outlineColor(), 16777215);
 }

@@ -516,9 +516,9 @@ void Run::checkClean(qint64 t)
         const bool due = working || track.terminalArrivals.contains(now);
         if (m.trainTimer(slot).enabled())
             wrong.append(QStringLiteral("slot %1 train still moving").arg(slot));
-        if (m.trainPicture(slot).tag() != 0 || m.trainTimer(slot).tag() != 0 || !m.stopFlag[slot - 1])
+        if (m.trainPicture(slot).tag() != 0 || m.trainTimer(slot).tag() != 0 || !m.slotState(slot).stops)
             wrong.append(QStringLiteral("slot %1 countdown %2, phase %3, stop flag %4")
-                             .arg(slot).arg(m.trainPicture(slot).tag()).arg(m.trainTimer(slot).tag()).arg(m.stopFlag[slot - 1]));
+                             .arg(slot).arg(m.trainPicture(slot).tag()).arg(m.trainTimer(slot).tag()).arg(m.slotState(slot).stops));
         const int left = m.trainPicture(slot).left();
         const int expected = due ? m.stopPoint(slot) : kOffScene;
         if (left != expected || m.departureMark(slot) != (working ? 1 : 0))
