@@ -6,6 +6,7 @@
 #include "forms/VoiceForm1.h"
 #include "album/Album.h"
 #include "forms/InfoForm1.h"
+#include "forms/InterfaceLanguage.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -221,7 +222,7 @@ QString stateReport(Program* running, const EventLog& log)
         if (const TVoiceForm1* voice = main.VoiceForm1.get()) {
             json.key(QStringLiteral("VoiceForm1"));
             json.beginObject();
-            json.member(QStringLiteral("caption"), TVoiceForm1::kCaption);
+            json.member(QStringLiteral("caption"), uiText(TVoiceForm1::kCaption.toUtf8().constData()));
             json.member(QStringLiteral("visible"), voice->visible);
             json.member(QStringLiteral("clientWidth"), TVoiceForm1::kClientWidth);
             json.member(QStringLiteral("clientHeight"), TVoiceForm1::kClientHeight);
