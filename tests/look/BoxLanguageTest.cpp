@@ -1,0 +1,58 @@
+// The boxes speak the language of the windows: Qt's own buttons (Japanese
+// from the system's Qt translations, or Qt's English) and the texts the
+// program gives its progress box, switched at run time too.
+
+#include "forms/InterfaceLanguage.h"
+#include "hosts/real/QtHost.h"
+
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
+{
+    QTemporaryDir folder;
+    InterfaceLanguage language(SettingsLocation::at(folder.filePath(QStringLiteral("I_Quorel.ini"))));
+    const struct {
+        InterfaceLanguageKind kind;
+        const char* yes;
+        const char* no;
+        const char* cancel;
+        const char* cancelling;
+    } cases[] = {
+        {InterfaceLanguageKind::Japanese, "はい(&Y)", "いいえ(&N)", "キャンセル", "取り消しています…"},
+        {InterfaceLanguageKind::English, "&Yes", "&No", "Cancel", "Cancelling…"},
+        {InterfaceLanguageKind::Japanese, "はい(&Y)", "いいえ(&N)", "キャンセル", "取り消しています…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        language.choose(c.kind);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Quorel"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), c.yes);
+        EXPECT_EQ(box.button(QMessageBox::No)->text().toStdString(), c.no);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), c.cancel);
+
+        // The album's copy: its progress box, cancelled.
+        QWidget window;
+        QtHost host;
+        host.setMainWindow(&window);
+        host.startLongTask(
+            QStringLiteral("copying"),
+            [](const TaskProgress& progress) {
+                while (progress(0, 1))
+                    QThread::msleep(5);
+            },
+            [] {});
+        auto* progress = window.findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text().toStdString(), c.cancel);
+        cancel->click();
+        EXPECT_EQ(progress->labelText().toStdString(), c.cancelling);
+    }
+}
