@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>駅周辺写真</source>
-        <translation>Photos around the station</translation>
+        <translation>Photos nearby</translation>
     </message>
     <message>
         <source>マウスホイールでスクロール</source>
