@@ -1,6 +1,7 @@
 #include "ui/MapWindow.h"
 
 #include "core/EventDispatch.h"
+#include "forms/InterfaceLanguage.h"
 #include "ui/ControlView.h"
 #include "ui/MapTrainLayer.h"
 #include "ui/ScrollBarLook.h"
@@ -16,6 +17,32 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+
+namespace {
+
+// A check box whose caption is an interface text: in the language of the
+// windows, again after a change of language.
+class InterfaceCheckBox : public QCheckBox {
+public:
+    InterfaceCheckBox(const QString& source, QWidget* parent)
+        : QCheckBox(uiText(source.toUtf8().constData()), parent)
+        , m_source(source.toUtf8())
+    {
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            setText(uiText(m_source.constData()));
+        QCheckBox::changeEvent(event);
+    }
+
+private:
+    QByteArray m_source;
+};
+
+}  // namespace
 
 MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWindow)
     // A tool window without a parent: the main window may lie above it.
@@ -73,7 +100,7 @@ MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWind
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, report);
 
     // The check box floats over the map's top-left corner.
-    m_trainsCheck = new QCheckBox(TMapForm1::kTrainsCheckCaption, this);
+    m_trainsCheck = new InterfaceCheckBox(TMapForm1::kTrainsCheckCaption, this);
     m_trainsCheck->setChecked(form.trainsShown);
     m_trainsCheck->setAutoFillBackground(true);
     m_trainsCheck->setPalette(white);

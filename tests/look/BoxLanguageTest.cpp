@@ -1,10 +1,16 @@
-// The boxes speak the language of the windows: Qt's own buttons (Japanese
-// from the system's Qt translations, or Qt's English) and the texts the
-// program gives its progress box, switched at run time too.
+// The boxes and widgets speak the language of the windows: Qt's own buttons
+// (Japanese from the system's Qt translations, or Qt's English), the texts
+// the program gives its progress box and the route map's check box,
+// switched at run time too.
 
 #include "forms/InterfaceLanguage.h"
 #include "hosts/real/QtHost.h"
+#include "support/Paths.h"
+#include "support/ProgramHarness.h"
+#include "ui/MapWindow.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -55,4 +61,26 @@ TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
         cancel->click();
         EXPECT_EQ(progress->labelText().toStdString(), c.cancelling);
     }
+}
+
+TEST(InterfaceLanguage, TheRouteMapsCheckBoxFollowsTheLanguageOfTheWindows)
+{
+    StationFixture fixture;
+    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("Train")})
+        QFile::link(QDir(programFolder()).filePath(item), fixture.path(item));
+    ProgramHarness program(fixture);
+    program.start(QStringLiteral("銀座線"), QStringLiteral("表参道"), QTime(12, 0, 30));
+    InterfaceLanguage& language = *program.program->language;
+    language.choose(InterfaceLanguageKind::Japanese);
+    MapWindow map(*program.program->MapForm1, program.host->dispatch(), nullptr);
+    auto* trains = map.findChild<QCheckBox*>();
+    ASSERT_NE(trains, nullptr);
+    EXPECT_EQ(trains->text().toStdString(), "列車を表示");
+    language.choose(InterfaceLanguageKind::English);
+    QCoreApplication::sendPostedEvents();  // the change of language comes as an event
+    EXPECT_EQ(trains->text().toStdString(), "Show trains");
+    language.choose(InterfaceLanguageKind::Japanese);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(trains->text().toStdString(), "列車を表示");
+    language.choose(std::nullopt);
 }
