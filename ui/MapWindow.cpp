@@ -20,12 +20,13 @@
 
 namespace {
 
-// A check box whose caption is an interface text: in the language of the
-// windows, again after a change of language.
-class InterfaceCheckBox : public QCheckBox {
+// A check box or button whose caption is an interface text: in the language
+// of the windows, again after a change of language.
+template <typename Button>
+class InterfaceButton : public Button {
 public:
-    InterfaceCheckBox(const QString& source, QWidget* parent)
-        : QCheckBox(uiText(source.toUtf8().constData()), parent)
+    InterfaceButton(const QString& source, QWidget* parent)
+        : Button(uiText(source.toUtf8().constData()), parent)
         , m_source(source.toUtf8())
     {
     }
@@ -34,8 +35,8 @@ protected:
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::LanguageChange)
-            setText(uiText(m_source.constData()));
-        QCheckBox::changeEvent(event);
+            this->setText(uiText(m_source.constData()));
+        Button::changeEvent(event);
     }
 
 private:
@@ -100,7 +101,7 @@ MapWindow::MapWindow(TMapForm1& form, EventDispatch& dispatch, QWidget* mainWind
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, report);
 
     // The check box floats over the map's top-left corner.
-    m_trainsCheck = new InterfaceCheckBox(TMapForm1::kTrainsCheckCaption, this);
+    m_trainsCheck = new InterfaceButton<QCheckBox>(TMapForm1::kTrainsCheckCaption, this);
     m_trainsCheck->setChecked(form.trainsShown);
     m_trainsCheck->setAutoFillBackground(true);
     m_trainsCheck->setPalette(white);
@@ -133,7 +134,7 @@ void MapWindow::buildTrainList()
     m_trainCalls->setFocusPolicy(Qt::NoFocus);
     m_trainCalls->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(m_trainCalls);
-    auto* move = new QPushButton(TMapForm1::kMoveButtonCaption, m_trainList);
+    auto* move = new InterfaceButton<QPushButton>(TMapForm1::kMoveButtonCaption, m_trainList);
     layout->addWidget(move);
     m_trainList->resize(230, 260);
     m_trainList->hide();

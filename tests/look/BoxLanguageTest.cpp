@@ -1,6 +1,6 @@
 // The boxes and widgets speak the language of the windows: Qt's own buttons
 // (Japanese from the system's Qt translations, or Qt's English), the texts
-// the program gives its progress box and the route map's check box,
+// the program gives its progress box and the route map's buttons,
 // switched at run time too.
 
 #include "forms/InterfaceLanguage.h"
@@ -63,7 +63,7 @@ TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
     }
 }
 
-TEST(InterfaceLanguage, TheRouteMapsCheckBoxFollowsTheLanguageOfTheWindows)
+TEST(InterfaceLanguage, TheRouteMapsButtonsFollowTheLanguageOfTheWindows)
 {
     StationFixture fixture;
     for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("Train")})
@@ -73,14 +73,26 @@ TEST(InterfaceLanguage, TheRouteMapsCheckBoxFollowsTheLanguageOfTheWindows)
     InterfaceLanguage& language = *program.program->language;
     language.choose(InterfaceLanguageKind::Japanese);
     MapWindow map(*program.program->MapForm1, program.host->dispatch(), nullptr);
-    auto* trains = map.findChild<QCheckBox*>();
-    ASSERT_NE(trains, nullptr);
-    EXPECT_EQ(trains->text().toStdString(), "列車を表示");
-    language.choose(InterfaceLanguageKind::English);
-    QCoreApplication::sendPostedEvents();  // the change of language comes as an event
-    EXPECT_EQ(trains->text().toStdString(), "Show trains");
-    language.choose(InterfaceLanguageKind::Japanese);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(trains->text().toStdString(), "列車を表示");
+    const auto texts = [&map] {
+        QStringList list;
+        for (const QAbstractButton* button : map.findChildren<QAbstractButton*>())
+            list << button->text();
+        return list;
+    };
+    const struct {
+        InterfaceLanguageKind kind;
+        const char* trains;
+        const char* move;
+    } cases[] = {
+        {InterfaceLanguageKind::Japanese, "列車を表示", "次の駅へ移動"},
+        {InterfaceLanguageKind::English, "Show trains", "Go to its next station"},
+        {InterfaceLanguageKind::Japanese, "列車を表示", "次の駅へ移動"},
+    };
+    for (const auto& c : cases) {
+        language.choose(c.kind);
+        QCoreApplication::sendPostedEvents();  // the change of language comes as an event
+        EXPECT_TRUE(texts().contains(c.trains)) << texts().join(", ").toStdString();
+        EXPECT_TRUE(texts().contains(c.move)) << texts().join(", ").toStdString();
+    }
     language.choose(std::nullopt);
 }
