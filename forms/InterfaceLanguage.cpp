@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QSet>
 #include <QTranslator>
 
 namespace {
@@ -12,6 +13,19 @@ const QString kEnglishTranslation = QStringLiteral(":/i18n/quorel_en.qm");
 // the system's Qt translations; in English Qt's texts are its own.
 const QString kQtJapaneseTranslation = QStringLiteral("qtbase_ja");
 InterfaceLanguageKind s_current = InterfaceLanguageKind::Japanese;
+
+// Qt's Japanese for the parts of its dialogs only: their buttons and labels.
+// The reasons Qt words for a failure (a database's, a file's) and the key
+// names of the menus stay as the system has always shown them.
+class QtDialogTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        static const QSet<QByteArray> dialogs = {"QPlatformTheme", "QMessageBox",      "QProgressDialog",
+                                                 "QFileDialog",    "QFileSystemModel", "QDialogButtonBox"};
+        return dialogs.contains(context) ? QTranslator::translate(context, source, disambiguation, n) : QString();
+    }
+};
 
 }  // namespace
 
@@ -99,7 +113,7 @@ void InterfaceLanguage::install()
     if (m_language != Kind::English) {
         // Without the system's translation (the package is missing) Qt's
         // buttons stay in English; the program's own texts are Japanese.
-        auto qtTexts = std::make_unique<QTranslator>();
+        auto qtTexts = std::make_unique<QtDialogTexts>();
         if (qtTexts->load(kQtJapaneseTranslation, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
             && QCoreApplication::installTranslator(qtTexts.get()))
             m_qtTranslator = std::move(qtTexts);

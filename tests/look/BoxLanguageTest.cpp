@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -41,6 +42,10 @@ TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
         EXPECT_EQ(box.button(QMessageBox::Yes)->text().toStdString(), c.yes);
         EXPECT_EQ(box.button(QMessageBox::No)->text().toStdString(), c.no);
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), c.cancel);
+        // The key names and the reasons Qt words for a failure stay as they were.
+        EXPECT_EQ(QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText).toStdString(), "Left");
+        EXPECT_EQ(QCoreApplication::translate("QSQLiteResult", "Unable to execute statement").toStdString(),
+                  "Unable to execute statement");
 
         // The album's copy: its progress box, cancelled.
         QWidget window;
