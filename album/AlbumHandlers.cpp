@@ -51,7 +51,7 @@ void TMainForm1::P01Click()
     const QString folder = album->prepareAdd();
     auto result = std::make_shared<album::AddResult>();
     startLongTask(
-        m_host, QStringLiteral("写真を追加しています…"),
+        m_host, uiText(QT_TRANSLATE_NOOP("Quorel", "写真を追加しています…")),
         [files, folder, result](const TaskProgress& progress) { *result = album::copyAllAsNew(files, folder, progress); },
         [this, result] {
             album->reload();
@@ -66,20 +66,22 @@ QString TMainForm1::addReport(const album::AddResult& result)
 {
     QStringList lines;
     for (const album::AddResult::Renamed& r : result.renamed)
-        lines << QStringLiteral("「%1」と同じ名前の写真があるため、「%2」として追加しました。")
+        lines << uiText(QT_TRANSLATE_NOOP("Quorel", "「%1」と同じ名前の写真があるため、「%2」として追加しました。"))
                      .arg(QFileInfo(r.source).fileName(), r.name);
     for (const album::AddResult::Failed& f : result.failures) {
         const QString name = QFileInfo(f.source).fileName();
         switch (f.failure) {
         case album::CopyFailure::Unreadable:
-            lines << QStringLiteral("「%1」を読めないため、追加しませんでした。").arg(name);
+            lines << uiText(QT_TRANSLATE_NOOP("Quorel", "「%1」を読めないため、追加しませんでした。")).arg(name);
             break;
         case album::CopyFailure::NameNotText:
-            lines << QStringLiteral("「%1」は名前に使えない文字を含むため、追加しませんでした。名前を変えてから追加してください。")
+            lines << uiText(QT_TRANSLATE_NOOP(
+                         "Quorel", "「%1」は名前に使えない文字を含むため、追加しませんでした。名前を変えてから追加してください。"))
                          .arg(name);
             break;
         case album::CopyFailure::NotWritten:
-            lines << QStringLiteral("「%1」を保存できなかったため、追加しませんでした(ディスクの空き不足など: %2)。アルバムの写真は元のままです。")
+            lines << uiText(QT_TRANSLATE_NOOP(
+                         "Quorel", "「%1」を保存できなかったため、追加しませんでした(ディスクの空き不足など: %2)。アルバムの写真は元のままです。"))
                          .arg(name, f.why);
             break;
         case album::CopyFailure::Cancelled:
@@ -88,7 +90,7 @@ QString TMainForm1::addReport(const album::AddResult& result)
         }
     }
     if (result.cancelled)
-        lines << QStringLiteral("写真の追加を取り消しました。");
+        lines << uiText(QT_TRANSLATE_NOOP("Quorel", "写真の追加を取り消しました。"));
     return lines.join(u'\n');
 }
 

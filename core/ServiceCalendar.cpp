@@ -29,46 +29,46 @@ struct Rule {
 constexpr int kOpen = 9999;
 
 const Rule kRules[] = {
-    {1948, kOpen, 1, 1, 0, "元日"},
-    {1948, 1999, 1, 15, 0, "成人の日"},
-    {2000, kOpen, 1, 0, 2, "成人の日"},
-    {1967, kOpen, 2, 11, 0, "建国記念の日"},
-    {2020, kOpen, 2, 23, 0, "天皇誕生日"},
-    {1948, kOpen, 3, kVernal, 0, "春分の日"},
-    {1948, 1988, 4, 29, 0, "天皇誕生日"},
-    {1989, 2006, 4, 29, 0, "みどりの日"},
-    {2007, kOpen, 4, 29, 0, "昭和の日"},
-    {1948, kOpen, 5, 3, 0, "憲法記念日"},
-    {2007, kOpen, 5, 4, 0, "みどりの日"},
-    {1948, kOpen, 5, 5, 0, "こどもの日"},
-    {1996, 2002, 7, 20, 0, "海の日"},
-    {2003, 2019, 7, 0, 3, "海の日"},
-    {2022, kOpen, 7, 0, 3, "海の日"},
-    {2016, 2019, 8, 11, 0, "山の日"},
-    {2022, kOpen, 8, 11, 0, "山の日"},
-    {1966, 2002, 9, 15, 0, "敬老の日"},
-    {2003, kOpen, 9, 0, 3, "敬老の日"},
-    {1948, kOpen, 9, kAutumnal, 0, "秋分の日"},
-    {1966, 1999, 10, 10, 0, "体育の日"},
-    {2000, 2019, 10, 0, 2, "体育の日"},
-    {2022, kOpen, 10, 0, 2, "スポーツの日"},
-    {1948, kOpen, 11, 3, 0, "文化の日"},
-    {1948, kOpen, 11, 23, 0, "勤労感謝の日"},
-    {1989, 2018, 12, 23, 0, "天皇誕生日"},
+    {1948, kOpen, 1, 1, 0, QT_TRANSLATE_NOOP("TimeTexts", "元日")},
+    {1948, 1999, 1, 15, 0, QT_TRANSLATE_NOOP("TimeTexts", "成人の日")},
+    {2000, kOpen, 1, 0, 2, QT_TRANSLATE_NOOP("TimeTexts", "成人の日")},
+    {1967, kOpen, 2, 11, 0, QT_TRANSLATE_NOOP("TimeTexts", "建国記念の日")},
+    {2020, kOpen, 2, 23, 0, QT_TRANSLATE_NOOP("TimeTexts", "天皇誕生日")},
+    {1948, kOpen, 3, kVernal, 0, QT_TRANSLATE_NOOP("TimeTexts", "春分の日")},
+    {1948, 1988, 4, 29, 0, QT_TRANSLATE_NOOP("TimeTexts", "天皇誕生日")},
+    {1989, 2006, 4, 29, 0, QT_TRANSLATE_NOOP("TimeTexts", "みどりの日")},
+    {2007, kOpen, 4, 29, 0, QT_TRANSLATE_NOOP("TimeTexts", "昭和の日")},
+    {1948, kOpen, 5, 3, 0, QT_TRANSLATE_NOOP("TimeTexts", "憲法記念日")},
+    {2007, kOpen, 5, 4, 0, QT_TRANSLATE_NOOP("TimeTexts", "みどりの日")},
+    {1948, kOpen, 5, 5, 0, QT_TRANSLATE_NOOP("TimeTexts", "こどもの日")},
+    {1996, 2002, 7, 20, 0, QT_TRANSLATE_NOOP("TimeTexts", "海の日")},
+    {2003, 2019, 7, 0, 3, QT_TRANSLATE_NOOP("TimeTexts", "海の日")},
+    {2022, kOpen, 7, 0, 3, QT_TRANSLATE_NOOP("TimeTexts", "海の日")},
+    {2016, 2019, 8, 11, 0, QT_TRANSLATE_NOOP("TimeTexts", "山の日")},
+    {2022, kOpen, 8, 11, 0, QT_TRANSLATE_NOOP("TimeTexts", "山の日")},
+    {1966, 2002, 9, 15, 0, QT_TRANSLATE_NOOP("TimeTexts", "敬老の日")},
+    {2003, kOpen, 9, 0, 3, QT_TRANSLATE_NOOP("TimeTexts", "敬老の日")},
+    {1948, kOpen, 9, kAutumnal, 0, QT_TRANSLATE_NOOP("TimeTexts", "秋分の日")},
+    {1966, 1999, 10, 10, 0, QT_TRANSLATE_NOOP("TimeTexts", "体育の日")},
+    {2000, 2019, 10, 0, 2, QT_TRANSLATE_NOOP("TimeTexts", "体育の日")},
+    {2022, kOpen, 10, 0, 2, QT_TRANSLATE_NOOP("TimeTexts", "スポーツの日")},
+    {1948, kOpen, 11, 3, 0, QT_TRANSLATE_NOOP("TimeTexts", "文化の日")},
+    {1948, kOpen, 11, 23, 0, QT_TRANSLATE_NOOP("TimeTexts", "勤労感謝の日")},
+    {1989, 2018, 12, 23, 0, QT_TRANSLATE_NOOP("TimeTexts", "天皇誕生日")},
     // The holidays of 2020 and 2021 moved for the Olympic Games by law.
-    {2020, 2020, 7, 23, 0, "海の日"},
-    {2020, 2020, 7, 24, 0, "スポーツの日"},
-    {2020, 2020, 8, 10, 0, "山の日"},
-    {2021, 2021, 7, 22, 0, "海の日"},
-    {2021, 2021, 7, 23, 0, "スポーツの日"},
-    {2021, 2021, 8, 8, 0, "山の日"},
+    {2020, 2020, 7, 23, 0, QT_TRANSLATE_NOOP("TimeTexts", "海の日")},
+    {2020, 2020, 7, 24, 0, QT_TRANSLATE_NOOP("TimeTexts", "スポーツの日")},
+    {2020, 2020, 8, 10, 0, QT_TRANSLATE_NOOP("TimeTexts", "山の日")},
+    {2021, 2021, 7, 22, 0, QT_TRANSLATE_NOOP("TimeTexts", "海の日")},
+    {2021, 2021, 7, 23, 0, QT_TRANSLATE_NOOP("TimeTexts", "スポーツの日")},
+    {2021, 2021, 8, 8, 0, QT_TRANSLATE_NOOP("TimeTexts", "山の日")},
     // Holidays of one day, each by a law of its own.
-    {1959, 1959, 4, 10, 0, "結婚の儀"},
-    {1989, 1989, 2, 24, 0, "大喪の礼"},
-    {1990, 1990, 11, 12, 0, "即位礼正殿の儀"},
-    {1993, 1993, 6, 9, 0, "結婚の儀"},
-    {2019, 2019, 5, 1, 0, "即位の日"},
-    {2019, 2019, 10, 22, 0, "即位礼正殿の儀"},
+    {1959, 1959, 4, 10, 0, QT_TRANSLATE_NOOP("TimeTexts", "結婚の儀")},
+    {1989, 1989, 2, 24, 0, QT_TRANSLATE_NOOP("TimeTexts", "大喪の礼")},
+    {1990, 1990, 11, 12, 0, QT_TRANSLATE_NOOP("TimeTexts", "即位礼正殿の儀")},
+    {1993, 1993, 6, 9, 0, QT_TRANSLATE_NOOP("TimeTexts", "結婚の儀")},
+    {2019, 2019, 5, 1, 0, QT_TRANSLATE_NOOP("TimeTexts", "即位の日")},
+    {2019, 2019, 10, 22, 0, QT_TRANSLATE_NOOP("TimeTexts", "即位礼正殿の儀")},
 };
 
 int nthMonday(int year, int month, int n)
@@ -158,9 +158,9 @@ QString holidayName(const QDate& date)
     if (!date.isValid() || date < kLawInForce)
         return {};
     if (isSubstitute(date))
-        return QStringLiteral("振替休日");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TimeTexts", "振替休日"));
     if (isCitizensHoliday(date))
-        return QStringLiteral("国民の休日");
+        return QStringLiteral(QT_TRANSLATE_NOOP("TimeTexts", "国民の休日"));
     return {};
 }
 

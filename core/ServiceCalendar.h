@@ -20,6 +20,8 @@ inline constexpr int kServiceDayStartHour = 3;
 
 // The name of the national holiday on date ("元日", "振替休日", "国民の休日"
 // ...), empty on any other day. Dates before the law (1948-07-20) have none.
+// The names are the Japanese ones, marked for the translation tools under
+// the context "TimeTexts": a window translates them where it shows them.
 QString holidayName(const QDate& date);
 inline bool isNationalHoliday(const QDate& date) { return !holidayName(date).isEmpty(); }
 

@@ -2,6 +2,8 @@
 
 #include "core/Host.h"
 
+#include <QCoreApplication>
+
 QUrl openableAddress(const QString& text, AddressKind kind)
 {
     const QString trimmed = text.trimmed();
@@ -32,9 +34,12 @@ QString refusedAddressMessage(const QString& text, AddressKind kind)
             c = u' ';
     if (text.trimmed().size() > 120)
         shown += QStringLiteral("…");
-    return kind == AddressKind::Web
-               ? QStringLiteral("「%1」は開けません。http: または https: で始まるウェブのアドレスだけを開きます。").arg(shown)
-               : QStringLiteral("「%1」は開けません。mailto: のメールアドレスだけを開きます。").arg(shown);
+    // In the language of the windows (the translation the forms lay over the
+    // program, context "Quorel").
+    const char* const message = kind == AddressKind::Web
+        ? QT_TRANSLATE_NOOP("Quorel", "「%1」は開けません。http: または https: で始まるウェブのアドレスだけを開きます。")
+        : QT_TRANSLATE_NOOP("Quorel", "「%1」は開けません。mailto: のメールアドレスだけを開きます。");
+    return QCoreApplication::translate("Quorel", message).arg(shown);
 }
 
 void openAddress(Host& host, const QString& text, AddressKind kind)

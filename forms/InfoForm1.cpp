@@ -7,13 +7,14 @@
 
 namespace {
 
-// The texts of the two links: their hints, and what stands for an address
-// the project does not have yet.
+// The texts of the two links: their hints, and their captions while the
+// project has no address yet.
 const QString kMailHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "サポートへメールを送る"));
 const QString kSiteHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "公式サイトを開く"));
 const QString kNoMailHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "サポートのメールアドレスはまだありません"));
 const QString kNoSiteHint = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "公式サイトのアドレスはまだありません"));
-const QString kNoAddress = QStringLiteral("（未設定）");
+const QString kNoMailCaption = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "mail : （未設定）"));
+const QString kNoSiteCaption = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "url : （未設定）"));
 
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 constexpr int kOrange = 33023;  // RGB #FF8000
@@ -40,9 +41,9 @@ void overlay(Control& c, int left, int top, int width, int height, const QString
 
 // A link without an address is shown greyed, its button disabled, and its
 // hint says there is no address: nothing opens a made-up one.
-void withoutAddress(Control& label, const QString& prefix, Control& button, const QString& hint)
+void withoutAddress(Control& label, const QString& caption, Control& button, const QString& hint)
 {
-    label.setCaption(prefix + kNoAddress);
+    label.setCaption(caption);
     label.setFontColor(kGrey);
     button.setEnabled(false);
     button.look.handCursor = false;
@@ -67,11 +68,11 @@ TInfoForm1::TInfoForm1(Host& host, Forms& forms)
     text(Label3, 70, 69, 111, 11, kOrange, QStringLiteral("mail : ") + product::kSupportMail);
     overlay(SpeedButton3, 65, 69, 120, 11, kMailHint);
     if (product::kSupportMail.isEmpty())
-        withoutAddress(Label3, QStringLiteral("mail : "), SpeedButton3, kNoMailHint);
+        withoutAddress(Label3, kNoMailCaption, SpeedButton3, kNoMailHint);
     text(Label2, 81, 86, 87, 11, kOrange, QStringLiteral("url : ") + product::kSiteUrl);
     overlay(SpeedButton1, 76, 86, 96, 11, kSiteHint);
     if (product::kSiteUrl.isEmpty())
-        withoutAddress(Label2, QStringLiteral("url : "), SpeedButton1, kNoSiteHint);
+        withoutAddress(Label2, kNoSiteCaption, SpeedButton1, kNoSiteHint);
     SpeedButton2.setBounds(85, 104, 77, 16);
     SpeedButton2.setCaption(QStringLiteral("CLOSE (&X)"));
     SpeedButton2.setHint(QStringLiteral(QT_TRANSLATE_NOOP("Quorel", " 閉じる")));

@@ -1,13 +1,31 @@
 #include "forms/InterfaceLanguage.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSet>
 #include <QTranslator>
 
 namespace {
 
 const QString kSettingsSection = QStringLiteral("SET");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/quorel_en.qm");
+// Qt's own texts (the buttons of its boxes, its file dialog) in Japanese, from
+// the system's Qt translations; in English Qt's texts are its own.
+const QString kQtJapaneseTranslation = QStringLiteral("qtbase_ja");
 InterfaceLanguageKind s_current = InterfaceLanguageKind::Japanese;
+
+// Qt's Japanese for the parts of its dialogs only: their buttons and labels.
+// The reasons Qt words for a failure (a database's, a file's) and the key
+// names of the menus stay as the system has always shown them.
+class QtDialogTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        static const QSet<QByteArray> dialogs = {"QPlatformTheme", "QMessageBox",      "QProgressDialog",
+                                                 "QFileDialog",    "QFileSystemModel", "QDialogButtonBox"};
+        return dialogs.contains(context) ? QTranslator::translate(context, source, disambiguation, n) : QString();
+    }
+};
 
 }  // namespace
 
@@ -30,6 +48,8 @@ InterfaceLanguage::~InterfaceLanguage()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
     s_current = Kind::Japanese;
 }
 
@@ -83,13 +103,22 @@ QString InterfaceLanguage::choiceText(std::optional<Kind> choice)
 void InterfaceLanguage::install()
 {
     m_language = m_choice.value_or(ofSystem());
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator.get());
-        m_translator.reset();
+    for (std::unique_ptr<QTranslator>* installed : {&m_translator, &m_qtTranslator}) {
+        if (*installed) {
+            QCoreApplication::removeTranslator(installed->get());
+            installed->reset();
+        }
     }
     s_current = Kind::Japanese;
-    if (m_language != Kind::English)
+    if (m_language != Kind::English) {
+        // Without the system's translation (the package is missing) Qt's
+        // buttons stay in English; the program's own texts are Japanese.
+        auto qtTexts = std::make_unique<QtDialogTexts>();
+        if (qtTexts->load(kQtJapaneseTranslation, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            && QCoreApplication::installTranslator(qtTexts.get()))
+            m_qtTranslator = std::move(qtTexts);
         return;
+    }
     auto translator = std::make_unique<QTranslator>();
     // Without the translation (a build that lacks it) the texts stay Japanese.
     if (translator->load(kEnglishTranslation) && QCoreApplication::installTranslator(translator.get())) {

@@ -2,6 +2,8 @@
 // The language of the program's windows. The system's own Japanese texts are
 // the source; an English translation (Qt's translation files, context
 // "Quorel" and "TimeTexts") is laid over them when the language is English.
+// Qt's own texts (the buttons of its boxes) follow: Japanese from the
+// system's Qt translations, or Qt's English.
 // The language follows the system's locale (Japanese under a Japanese locale
 // and under C/POSIX, English under any other) unless the user chose one,
 // which the settings keep. The announcement language is a switch of its own.
@@ -60,7 +62,8 @@ private:
     SettingsLocation m_settings;
     std::optional<Kind> m_choice;
     Kind m_language = Kind::Japanese;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_translator;    // the program's English
+    std::unique_ptr<QTranslator> m_qtTranslator;  // Qt's own texts in Japanese
     QHash<ControlSet*, QHash<Control*, Source>> m_sources;
 };
 

@@ -28,7 +28,7 @@ QString serviceDayText(const QDate& date, const QTime& time)
     const QDate serviceDate = calendar::serviceDate(QDateTime(date, time));
     const QString holiday = calendar::holidayName(serviceDate);
     return text(kServiceDay)
-        .arg(dateText(serviceDate), holiday.isEmpty() ? QString() : u' ' + holiday,
+        .arg(dateText(serviceDate), holiday.isEmpty() ? QString() : u' ' + text(holiday.toUtf8().constData()),
              timetableName(calendar::dayType(serviceDate)));
 }
 

@@ -1,6 +1,7 @@
 #include "forms/VoiceForm1.h"
 
 #include "core/JsonWriter.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/SceneConstants.h"
 
 TVoiceForm1::TVoiceForm1(SpeechEngine& engine)
@@ -34,7 +35,7 @@ void TVoiceForm1::selectOnAll()
 
 void TVoiceForm1::reportWindow(JsonWriter& json) const
 {
-    json.member(QStringLiteral("caption"), kCaption);
+    json.member(QStringLiteral("caption"), uiText(kCaption.toUtf8().constData()));
     json.member(QStringLiteral("visible"), visible);
     json.member(QStringLiteral("clientWidth"), kClientWidth);
     json.member(QStringLiteral("clientHeight"), kClientHeight);

@@ -32,8 +32,9 @@ public:
     void stopAll();
 
     // The window as it is stored: a tool window, centred on the desktop,
-    // never shown.
-    static inline const QString kCaption = QStringLiteral("ホームアナウンス - ボイス設定");
+    // never shown. Its caption is the system's text; a report of the window
+    // shows it in the language of the windows.
+    static inline const QString kCaption = QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "ホームアナウンス - ボイス設定"));
     static constexpr int kClientWidth = 208;
     static constexpr int kClientHeight = 66;
     bool visible = false;

@@ -148,7 +148,7 @@ QString TMapForm1::askedTitle() const
     if (!askedTrip)
         return {};
     const Trip& trip = m_positions.trips()[*askedTrip];
-    return QStringLiteral("%1 %2 %3行 (%4)").arg(trip.line, trip.kind, shownStation(trip.destination), trip.train);
+    return uiText(QT_TRANSLATE_NOOP("Quorel", "%1 %2 %3行 (%4)")).arg(trip.line, trip.kind, shownStation(trip.destination), trip.train);
 }
 
 QStringList TMapForm1::askedCalls() const

@@ -15,7 +15,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-mplus fonts-misaki
   xvfb xauth x11-utils xdotool libx11-dev imagemagick faketime pulseaudio pulseaudio-utils sox
   libgtest-dev googletest xdg-utils python3 desktop-file-utils appstream
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   at-spi2-core python3-pyatspi dbus
   ${QUOREL_EXTRA_PACKAGES:-}
 )

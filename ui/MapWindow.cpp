@@ -1,6 +1,7 @@
 #include "ui/MapWindow.h"
 
 #include "core/EventDispatch.h"
+#include "forms/InterfaceLanguage.h"
 #include "forms/Program.h"
 #include "ui/ControlView.h"
 #include "ui/MapTrainLayer.h"
@@ -17,6 +18,33 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+
+namespace {
+
+// A check box or button whose caption is an interface text: in the language
+// of the windows, again after a change of language.
+template <typename Button>
+class InterfaceButton : public Button {
+public:
+    InterfaceButton(const QString& source, QWidget* parent)
+        : Button(uiText(source.toUtf8().constData()), parent)
+        , m_source(source.toUtf8())
+    {
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            this->setText(uiText(m_source.constData()));
+        Button::changeEvent(event);
+    }
+
+private:
+    QByteArray m_source;
+};
+
+}  // namespace
 
 MapWindow::MapWindow(Program& program)
     // A tool window without a parent: the main window may lie above it.
@@ -76,7 +104,7 @@ MapWindow::MapWindow(Program& program)
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, report);
 
     // The check box floats over the map's top-left corner.
-    m_trainsCheck = new QCheckBox(TMapForm1::kTrainsCheckCaption, this);
+    m_trainsCheck = new InterfaceButton<QCheckBox>(TMapForm1::kTrainsCheckCaption, this);
     m_trainsCheck->setChecked(form.trainsShown);
     m_trainsCheck->setAutoFillBackground(true);
     m_trainsCheck->setPalette(white);
@@ -109,7 +137,7 @@ void MapWindow::buildTrainList()
     m_trainCalls->setFocusPolicy(Qt::NoFocus);
     m_trainCalls->setSelectionMode(QAbstractItemView::NoSelection);
     layout->addWidget(m_trainCalls);
-    auto* move = new QPushButton(TMapForm1::kMoveButtonCaption, m_trainList);
+    auto* move = new InterfaceButton<QPushButton>(TMapForm1::kMoveButtonCaption, m_trainList);
     layout->addWidget(move);
     m_trainList->resize(230, 260);
     m_trainList->hide();

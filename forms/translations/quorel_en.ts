@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>駅周辺写真</source>
-        <translation>Photos around the station</translation>
+        <translation>Photos nearby</translation>
     </message>
     <message>
         <source>マウスホイールでスクロール</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>公式サイトのアドレスはまだありません</source>
-        <translation>The official site's address is not set yet</translation>
+        <translation>The official site&apos;s address is not set yet</translation>
     </message>
     <message>
         <source>[ホームの響き]を付ける</source>
-        <translation>Add the platform's [acoustics]</translation>
+        <translation>Add the platform&apos;s [acoustics]</translation>
     </message>
     <message>
         <source>列車を表示</source>
@@ -286,6 +286,62 @@ Next: %1 %2</translation>
 %1 止まり</source>
         <translation>
 Terminates at %1</translation>
+    </message>
+    <message>
+        <source>写真を追加しています…</source>
+        <translation>Adding photos…</translation>
+    </message>
+    <message>
+        <source>「%1」と同じ名前の写真があるため、「%2」として追加しました。</source>
+        <translation>A photo named “%1” is already there: it was added as “%2”.</translation>
+    </message>
+    <message>
+        <source>「%1」を読めないため、追加しませんでした。</source>
+        <translation>“%1” could not be read and was not added.</translation>
+    </message>
+    <message>
+        <source>「%1」は名前に使えない文字を含むため、追加しませんでした。名前を変えてから追加してください。</source>
+        <translation>“%1” was not added: its name holds characters a file name cannot have. Rename it, then add it again.</translation>
+    </message>
+    <message>
+        <source>「%1」を保存できなかったため、追加しませんでした(ディスクの空き不足など: %2)。アルバムの写真は元のままです。</source>
+        <translation>“%1” could not be saved and was not added (the disk may be full: %2). The album&apos;s photos are as they were.</translation>
+    </message>
+    <message>
+        <source>写真の追加を取り消しました。</source>
+        <translation>Adding photos was cancelled.</translation>
+    </message>
+    <message>
+        <source>「%1」は開けません。http: または https: で始まるウェブのアドレスだけを開きます。</source>
+        <translation>“%1” cannot be opened. Only web addresses beginning with http: or https: are opened.</translation>
+    </message>
+    <message>
+        <source>「%1」は開けません。mailto: のメールアドレスだけを開きます。</source>
+        <translation>“%1” cannot be opened. Only mail addresses beginning with mailto: are opened.</translation>
+    </message>
+    <message>
+        <source>mail : （未設定）</source>
+        <translation>mail : (not set)</translation>
+    </message>
+    <message>
+        <source>url : （未設定）</source>
+        <translation>url : (not set)</translation>
+    </message>
+    <message>
+        <source>ホームアナウンス - ボイス設定</source>
+        <translation>Platform announcements - voice settings</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3行 (%4)</source>
+        <translation>%1 %2 for %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -397,6 +453,98 @@ Terminates at %1</translation>
     <message>
         <source>yyyy/MM/dd(%1) HH:mm</source>
         <translation>yyyy/MM/dd (%1) HH:mm</translation>
+    </message>
+    <message>
+        <source>元日</source>
+        <translation>New Year&apos;s Day</translation>
+    </message>
+    <message>
+        <source>成人の日</source>
+        <translation>Coming of Age Day</translation>
+    </message>
+    <message>
+        <source>建国記念の日</source>
+        <translation>National Foundation Day</translation>
+    </message>
+    <message>
+        <source>天皇誕生日</source>
+        <translation>The Emperor&apos;s Birthday</translation>
+    </message>
+    <message>
+        <source>春分の日</source>
+        <translation>Vernal Equinox Day</translation>
+    </message>
+    <message>
+        <source>みどりの日</source>
+        <translation>Greenery Day</translation>
+    </message>
+    <message>
+        <source>昭和の日</source>
+        <translation>Showa Day</translation>
+    </message>
+    <message>
+        <source>憲法記念日</source>
+        <translation>Constitution Memorial Day</translation>
+    </message>
+    <message>
+        <source>こどもの日</source>
+        <translation>Children&apos;s Day</translation>
+    </message>
+    <message>
+        <source>海の日</source>
+        <translation>Marine Day</translation>
+    </message>
+    <message>
+        <source>山の日</source>
+        <translation>Mountain Day</translation>
+    </message>
+    <message>
+        <source>敬老の日</source>
+        <translation>Respect for the Aged Day</translation>
+    </message>
+    <message>
+        <source>秋分の日</source>
+        <translation>Autumnal Equinox Day</translation>
+    </message>
+    <message>
+        <source>体育の日</source>
+        <translation>Health and Sports Day</translation>
+    </message>
+    <message>
+        <source>スポーツの日</source>
+        <translation>Sports Day</translation>
+    </message>
+    <message>
+        <source>文化の日</source>
+        <translation>Culture Day</translation>
+    </message>
+    <message>
+        <source>勤労感謝の日</source>
+        <translation>Labour Thanksgiving Day</translation>
+    </message>
+    <message>
+        <source>結婚の儀</source>
+        <translation>The Imperial Wedding</translation>
+    </message>
+    <message>
+        <source>大喪の礼</source>
+        <translation>The Imperial Funeral</translation>
+    </message>
+    <message>
+        <source>即位礼正殿の儀</source>
+        <translation>The Enthronement Ceremony</translation>
+    </message>
+    <message>
+        <source>即位の日</source>
+        <translation>The Enthronement Day</translation>
+    </message>
+    <message>
+        <source>振替休日</source>
+        <translation>Substitute holiday</translation>
+    </message>
+    <message>
+        <source>国民の休日</source>
+        <translation>Citizens&apos; holiday</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,17 @@ QtHost::QtHost()
 {
 }
 
+namespace {
+
+// The progress box's own texts, in the language of the windows (the
+// translation the forms lay over the program, context "Quorel").
+QString progressText(const char* source)
+{
+    return QCoreApplication::translate("Quorel", source);
+}
+
+}  // namespace
+
 // A copy that is quick shows no box at all.
 constexpr int kProgressAfterMs = 400;
 constexpr int kProgressSteps = 1000;
@@ -56,7 +67,7 @@ void QtHost::startLongTask(const QString& label, LongWork work, std::function<vo
             return !t->cancelled.load();
         });
     }));
-    t->box = std::make_unique<QProgressDialog>(label, QStringLiteral("キャンセル"), 0, kProgressSteps, m_window);
+    t->box = std::make_unique<QProgressDialog>(label, progressText(QT_TRANSLATE_NOOP("Quorel", "キャンセル")), 0, kProgressSteps, m_window);
     t->box->setWindowTitle(m_title);
     t->box->setWindowModality(Qt::WindowModal);
     t->box->setAutoClose(false);
@@ -65,7 +76,7 @@ void QtHost::startLongTask(const QString& label, LongWork work, std::function<vo
     t->box->setValue(0);
     connect(t->box.get(), &QProgressDialog::canceled, this, [t] {
         t->cancelled = true;
-        t->box->setLabelText(QStringLiteral("取り消しています…"));
+        t->box->setLabelText(progressText(QT_TRANSLATE_NOOP("Quorel", "取り消しています…")));
     });
     t->poll.setInterval(100);
     connect(&t->poll, &QTimer::timeout, this, [t] {

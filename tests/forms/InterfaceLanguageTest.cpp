@@ -2,6 +2,9 @@
 // a start, and every text of the windows in English when English is chosen
 // (the Japanese texts are the golden traces' affair).
 
+#include "album/Album.h"
+#include "core/ServiceCalendar.h"
+#include "core/WebAddress.h"
 #include "forms/AccessibilityControls.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/TimeTexts.h"
@@ -109,7 +112,7 @@ TEST(InterfaceLanguage, TheMenuChoiceIsKeptAcrossARestartAndOverridesTheLocale)
     EXPECT_FALSE(InterfaceLanguage(settings).choice().has_value());
 }
 
-TEST(InterfaceLanguage, InEnglishNoMenuHintOrCaptionOfTheProgramsOwnIsLeftInJapanese)
+TEST(InterfaceLanguage, InEnglishNoTextOfTheProgramsOwnIsLeftInJapanese)
 {
     StationFixture fixture;
     fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
@@ -121,11 +124,11 @@ TEST(InterfaceLanguage, InEnglishNoMenuHintOrCaptionOfTheProgramsOwnIsLeftInJapa
     // Texts meant to stay bilingual, or that are the station's own data.
     const QStringList bilingual = {"表示言語 / Language", "日本語", "Japanese [日本語]", "English [英語]"};
     QStringList left;
-    auto check = [&](ControlSet& set, const QString& exceptParentName = QString()) {
+    auto check = [&](ControlSet& set, bool allOwn) {
         for (Control* c : set.controls()) {
-            const bool ownText = c->kind() == ControlKind::MenuItem || c->kind() == ControlKind::Group
+            const bool ownText = allOwn || c->kind() == ControlKind::MenuItem || c->kind() == ControlKind::Group
                 || c->kind() == ControlKind::Hidden || !c->hint().isEmpty();
-            if (!ownText || c->name() == exceptParentName)
+            if (!ownText)
                 continue;
             for (const QString& text : {c->caption(), c->hint()}) {
                 // Station names keep both scripts ("宝町 - Takaracho").
@@ -135,10 +138,34 @@ TEST(InterfaceLanguage, InEnglishNoMenuHintOrCaptionOfTheProgramsOwnIsLeftInJapa
             }
         }
     };
-    check(main.controls);
-    check(run.program->InfoForm1->controls);
-    check(run.program->MapForm1->controls);
+    check(main.controls, false);
+    check(run.program->InfoForm1->controls, true);  // the station's data never shows there
+    check(run.program->MapForm1->controls, false);
+
+    // The texts of the boxes and the time dialog, filled with Latin data: the
+    // service day of every national holiday (each name the calendar knows),
+    // the album's reports and question, the refused addresses.
+    QStringList shown;
+    for (QDate day(1948, 7, 20); day.year() <= 2030; day = day.addDays(1)) {
+        if (calendar::isNationalHoliday(day))
+            shown << timetext::serviceDayText(day, QTime(12, 0));
+    }
+    album::AddResult added;
+    added.renamed.push_back({"/media/p.jpg", "p (2).jpg"});
+    for (album::CopyFailure failure :
+         {album::CopyFailure::Unreadable, album::CopyFailure::NameNotText, album::CopyFailure::NotWritten})
+        added.failures.push_back({"/media/q.jpg", failure, "No space left on device"});
+    added.cancelled = true;
+    shown << TMainForm1::addReport(added) << TMainForm1::trashQuestion("p.jpg")
+          << refusedAddressMessage("file:///etc/passwd", AddressKind::Web)
+          << refusedAddressMessage("file:///etc/passwd", AddressKind::Mail);
+    for (const QString& text : shown) {
+        if (hasJapanese(text))
+            left << text;
+    }
     EXPECT_TRUE(left.isEmpty()) << left.join("\n").toStdString();
+    EXPECT_EQ(timetext::serviceDayText(QDate(2026, 5, 6), QTime(12, 0)),
+              "Service of 6 May 2026(Wed) Substitute holiday: Saturday/holiday timetable");
     EXPECT_EQ(main.S07.caption(), "Set the time…");
     EXPECT_TRUE(main.timetableGroup(1).caption().startsWith("Timetable (track ")) << main.timetableGroup(1).caption().toStdString();
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
@@ -192,4 +193,22 @@ TEST(LabelFit, TheBoardClockKeepsInsideItsFrame)
     EXPECT_TRUE(QRect(0, 0, 25, 9).contains(text.ink));
     // A line of a board lies on its background box already clear of the outline.
     EXPECT_EQ(labelTextArea(m.boardLine(1, 1)).height(), 10);
+}
+
+// The album's tab stands on its end in the bar: its caption, drawn in the
+// bar's face, fits the bar's height in either language.
+TEST(LabelFit, TheAlbumTabsCaptionFitsItsTabInBothLanguages)
+{
+    StationFixture fixture;
+    linkProgramFolder(fixture);
+    ProgramHarness program(fixture);
+    TMainForm1& m = program.start(QStringLiteral("銀座線"), QStringLiteral("渋谷"), QTime(12, 0, 30));
+    const QFontMetrics metrics(windowFont(m.OutlookBar1.look.font, m.OutlookBar1.look.fontPixels));
+    for (InterfaceLanguageKind kind : {InterfaceLanguageKind::Japanese, InterfaceLanguageKind::English}) {
+        program.program->language->choose(kind);
+        const QString caption = m.OutlookGroup1_1.caption();
+        SCOPED_TRACE(caption.toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(caption), m.OutlookBar1.height());
+    }
+    program.program->language->choose(std::nullopt);
 }

@@ -465,21 +465,23 @@ TEST(Probe, ShowsTheTextsOfItsLocalesLanguage)
         const char* locale;
         const char* guideHint;
         const char* captionsItem;
+        const char* voiceWindow;
     } cases[] = {
-        {"en_US.UTF-8", "User guide", "Show captions"},
-        {"ja_JP.UTF-8", "ユーザーズガイド", "字幕を表示する"},
-        {"C", "ユーザーズガイド", "字幕を表示する"},
+        {"en_US.UTF-8", "User guide", "Show captions", "Platform announcements - voice settings"},
+        {"ja_JP.UTF-8", "ユーザーズガイド", "字幕を表示する", "ホームアナウンス - ボイス設定"},
+        {"C", "ユーザーズガイド", "字幕を表示する", "ホームアナウンス - ボイス設定"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         qputenv("LC_ALL", c.locale);
-        const QJsonObject controls =
-            runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"})["controls"]
-                .toObject();
+        const QJsonObject state =
+            runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"});
+        const QJsonObject controls = state["controls"].toObject();
         EXPECT_EQ(controls["FadeButton4"].toObject()["hint"].toString().toStdString(), c.guideHint);
         EXPECT_EQ(controls["S11"].toObject()["caption"].toString().toStdString(), c.captionsItem);
         EXPECT_FALSE(controls["Caption1"].toObject()["visible"].toBool());
         EXPECT_TRUE(controls["Caption1"].toObject().contains("caption"));
+        EXPECT_EQ(state["windows"]["VoiceForm1"]["caption"].toString().toStdString(), c.voiceWindow);
     }
     qputenv("LC_ALL", saved);
 }
