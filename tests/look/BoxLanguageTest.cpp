@@ -77,7 +77,7 @@ TEST(InterfaceLanguage, TheRouteMapsButtonsFollowTheLanguageOfTheWindows)
     program.start(QStringLiteral("銀座線"), QStringLiteral("表参道"), QTime(12, 0, 30));
     InterfaceLanguage& language = *program.program->language;
     language.choose(InterfaceLanguageKind::Japanese);
-    MapWindow map(*program.program->MapForm1, program.host->dispatch(), nullptr);
+    MapWindow map(*program.program);
     const auto texts = [&map] {
         QStringList list;
         for (const QAbstractButton* button : map.findChildren<QAbstractButton*>())
