@@ -16,14 +16,14 @@ constexpr Properties kLineProps = Properties(Property::Visible) | Property::Capt
 }  // namespace
 
 AccessibilityControls::AccessibilityControls(TMainForm1& main, InterfaceLanguage* language)
-    : S13(main.controls, QStringLiteral("S13"), &main.PopupMenu3, QStringLiteral("-"))
+    : Status(main.controls, QStringLiteral("Status"), ControlKind::LiveText, Properties(Property::Caption), &main.Panel01)
+    , S13(main.controls, QStringLiteral("S13"), &main.PopupMenu3, QStringLiteral("-"))
     , S11(main.controls, QStringLiteral("S11"), &main.PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "字幕を表示する")))
     // Written in both languages, so that a user who reads neither finds it.
     , S12(main.controls, QStringLiteral("S12"), &main.PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "表示言語 / Language")))
     , S12_1(main.controls, QStringLiteral("S12_1"), &S12, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "システムの設定に従う")))
     , S12_2(main.controls, QStringLiteral("S12_2"), &S12, QStringLiteral("日本語"))
     , S12_3(main.controls, QStringLiteral("S12_3"), &S12, QStringLiteral("English"))
-    , Status(main.controls, QStringLiteral("Status"), ControlKind::LiveText, Properties(Property::Caption), &main.Panel01)
     , m_main(main)
     , m_language(language)
 {
