@@ -22,7 +22,7 @@ const QString kStrokes = QStringLiteral(
     "L\tB\tC\t100\t0\t100\t100\n"
     "L\tC\tD\t100\t100\t200\t100\n");
 
-int at(int h, int m, int s = 0)
+constexpr int at(int h, int m, int s = 0)
 {
     return (h * 60 + m) * 60 + s;
 }
