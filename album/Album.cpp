@@ -92,7 +92,8 @@ CopyResult copyAsNew(const QString& source, const QString& folder, const CopyPro
     const QString name = from.fileName();
     // Adding a picture that is already the album's own: nothing to copy.
     const QString own = folder + u'/' + name;
-    if (QFileInfo(own).isFile() && !QFileInfo(own).isSymLink() && from.canonicalFilePath() == QFileInfo(own).canonicalFilePath()) {
+    if (QFileInfo(own).isFile() && !QFileInfo(own).isSymLink()
+        && from.canonicalFilePath() == QFileInfo(own).canonicalFilePath()) {
         result.name = name;
         return result;
     }
@@ -156,7 +157,8 @@ namespace {
 // the name.
 bool moveToHomeTrash(const QString& path)
 {
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Trash");
     if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
         return false;
     const QFileInfo source(path);
@@ -166,11 +168,11 @@ bool moveToHomeTrash(const QString& path)
         || ::stat(QFile::encodeName(trash).constData(), &to) != 0 || from.st_dev != to.st_dev)
         return false;  // another disk: Qt's own way with its trash there
     const QByteArray note = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(source.absoluteFilePath(), "/")
-                            + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toUtf8()
-                            + "\n";
+        + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).left(19).toUtf8() + "\n";
     for (int n = 1; n < 1000; ++n) {
         const QString name = freeNameCandidate(source.fileName(), n);
-        const QByteArray info = QFile::encodeName(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
+        const QByteArray info = QFile::encodeName(trash + QStringLiteral("/info/") + name
+                                                  + QStringLiteral(".trashinfo"));
         const int fd = ::open(info.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -179,8 +181,10 @@ bool moveToHomeTrash(const QString& path)
         }
         const bool written = ::write(fd, note.constData(), size_t(note.size())) == note.size() && ::fsync(fd) == 0;
         ::close(fd);
-        if (!written || ::rename(QFile::encodeName(source.absoluteFilePath()).constData(),
-                                 QFile::encodeName(trash + QStringLiteral("/files/") + name).constData()) != 0) {
+        if (!written
+            || ::rename(QFile::encodeName(source.absoluteFilePath()).constData(),
+                        QFile::encodeName(trash + QStringLiteral("/files/") + name).constData())
+                != 0) {
             ::unlink(info.constData());
             return false;
         }
@@ -199,8 +203,7 @@ bool moveToTrash(const QString& path)
     return QFile::moveToTrash(path) && !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
 }
 
-Album::Album(AlbumPlace place)
-    : m_place(std::move(place))
+Album::Album(AlbumPlace place) : m_place(std::move(place))
 {
 }
 

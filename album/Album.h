@@ -36,7 +36,7 @@ enum class CopyFailure { None, Unreadable, NameNotText, NotWritten, Cancelled };
 struct CopyResult {
     QString name;  // the name the copy took in the album
     CopyFailure failure = CopyFailure::None;
-    QString why;   // the system's reason, when it gave one
+    QString why;  // the system's reason, when it gave one
 };
 
 // Told the bytes copied so far of one file; false cancels the copy.

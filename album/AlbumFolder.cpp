@@ -80,8 +80,8 @@ QString folderNameForKey(const QString& key)
         return name;
     // Too long even for the file system: keep a readable beginning and make
     // the rest unique by a hash of the whole key.
-    const QString tail = kHashMark + QString::fromLatin1(
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+    const QString tail = kHashMark
+        + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
     const int room = kNameMax - int(tail.toUtf8().size());
     QString head;
     for (qsizetype i = 0; i < name.size();) {

@@ -17,8 +17,9 @@ namespace {
 
 const char* const kAddTitle = QT_TRANSLATE_NOOP("Quorel", "写真の追加(複数のファイルを選択可)");
 const char* const kAddFilters[] = {
-    QT_TRANSLATE_NOOP("Quorel", "すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png) "
-                                "(*.bmp *.jpg *.jpeg *.gif *.tif *.tiff *.pcx *.fpx *.png)"),
+    QT_TRANSLATE_NOOP("Quorel",
+                      "すべての画像ﾌｧｲﾙ (*.bmp;*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.pcx;*.fpx;*.png) "
+                      "(*.bmp *.jpg *.jpeg *.gif *.tif *.tiff *.pcx *.fpx *.png)"),
     QT_TRANSLATE_NOOP("Quorel", "すべてのﾌｧｲﾙ (*.*) (*)"),
 };
 
@@ -43,7 +44,8 @@ void TMainForm1::showAlbum()
 
 void TMainForm1::P01Click()
 {
-    const QStringList files = m_host.dialogs().askOpenFiles(uiText(kAddTitle), {uiText(kAddFilters[0]), uiText(kAddFilters[1])});
+    const QStringList files = m_host.dialogs().askOpenFiles(uiText(kAddTitle),
+                                                            {uiText(kAddFilters[0]), uiText(kAddFilters[1])});
     if (files.isEmpty())
         return;
     // The copy runs off the GUI thread: a large picture must not stop the
@@ -52,7 +54,9 @@ void TMainForm1::P01Click()
     auto result = std::make_shared<album::AddResult>();
     startLongTask(
         m_host, uiText(QT_TRANSLATE_NOOP("Quorel", "写真を追加しています…")),
-        [files, folder, result](const TaskProgress& progress) { *result = album::copyAllAsNew(files, folder, progress); },
+        [files, folder, result](const TaskProgress& progress) {
+            *result = album::copyAllAsNew(files, folder, progress);
+        },
         [this, result] {
             album->reload();
             refreshAlbumView();
@@ -75,14 +79,20 @@ QString TMainForm1::addReport(const album::AddResult& result)
             lines << uiText(QT_TRANSLATE_NOOP("Quorel", "「%1」を読めないため、追加しませんでした。")).arg(name);
             break;
         case album::CopyFailure::NameNotText:
-            lines << uiText(QT_TRANSLATE_NOOP(
-                         "Quorel", "「%1」は名前に使えない文字を含むため、追加しませんでした。名前を変えてから追加してください。"))
-                         .arg(name);
+            lines
+                << uiText(
+                       QT_TRANSLATE_NOOP(
+                           "Quorel",
+                           "「%1」は名前に使えない文字を含むため、追加しませんでした。名前を変えてから追加してください。"))
+                       .arg(name);
             break;
         case album::CopyFailure::NotWritten:
-            lines << uiText(QT_TRANSLATE_NOOP(
-                         "Quorel", "「%1」を保存できなかったため、追加しませんでした(ディスクの空き不足など: %2)。アルバムの写真は元のままです。"))
-                         .arg(name, f.why);
+            lines
+                << uiText(
+                       QT_TRANSLATE_NOOP(
+                           "Quorel",
+                           "「%1」を保存できなかったため、追加しませんでした(ディスクの空き不足など: %2)。アルバムの写真は元のままです。"))
+                       .arg(name, f.why);
             break;
         case album::CopyFailure::Cancelled:
         case album::CopyFailure::None:

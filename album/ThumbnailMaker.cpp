@@ -3,11 +3,11 @@
 #include "core/CheckedSave.h"
 #include "core/PictureLimits.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QBuffer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -34,9 +34,9 @@ QSize fitted(QSize size, QSize bounds)
 ThumbnailMaker::ThumbnailMaker(QSize bounds, const QString& cacheFolder, QObject* parent)
     : QObject(parent)
     , m_bounds(bounds)
-    , m_cacheFolder(cacheFolder.isEmpty()
-                        ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/thumbnails")
-                        : cacheFolder)
+    , m_cacheFolder(cacheFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                            + QStringLiteral("/thumbnails")
+                                          : cacheFolder)
     , m_memory(kMemoryBytes)
 {
     // One worker on a two-core machine: the GUI thread keeps a core of its own.
@@ -176,7 +176,8 @@ void ThumbnailMaker::make(const Job& job)
         return;
     // The maker waits for its workers before it goes, so it is still here;
     // the result is taken in on the GUI thread.
-    QMetaObject::invokeMethod(this, [this, job, image] { finished(job, image); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, job, image] { finished(job, image); }, Qt::QueuedConnection);
 }
 
 void ThumbnailMaker::finished(const Job& job, QImage image)

@@ -11,12 +11,12 @@
 //
 //   quorel-bench-album-load [PROGRAM_FOLDER]     (under an X display)
 
+#include "BenchSupport.h"
 #include "forms/Program.h"
 #include "hosts/real/QtHost.h"
 #include "ui/AlbumStrip.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
-#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QDir>

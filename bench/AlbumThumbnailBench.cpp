@@ -9,9 +9,9 @@
 // copies, so that drawing them does not take longer than the measurement);
 // HOME and the XDG folders point into it, so the disk cache starts empty.
 
+#include "BenchSupport.h"
 #include "album/Album.h"
 #include "ui/AlbumStrip.h"
-#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,10 +23,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
-#include <thread>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -189,7 +189,8 @@ int main(int argc, char** argv)
     after.print("GUI timer, nothing else, afterwards:");
     const double baseline = std::max(idle.worst(), after.worst());
     std::printf("worst lateness while thumbnailing minus the idle loop's worst: %+.2f ms; p99 %+.2f ms\n",
-                cold.worst() - baseline, cold.percentile(0.99) - std::max(idle.percentile(0.99), after.percentile(0.99)));
+                cold.worst() - baseline,
+                cold.percentile(0.99) - std::max(idle.percentile(0.99), after.percentile(0.99)));
     std::printf("worst lateness while thumbnailing minus the bare thread's at the same time: %+.2f ms; p99 %+.2f ms\n",
                 cold.worst() - machine.worst(), cold.percentile(0.99) - machine.percentile(0.99));
     std::printf("load average at the end: %s", bench::loadAverage().constData());

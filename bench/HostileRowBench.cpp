@@ -13,8 +13,8 @@
 //   quorel-bench-hostile-rows [PROGRAM_FOLDER] [--window] [--only TEXT]   (--window: under an X display)
 
 #include "forms/Program.h"
-#include "hosts/recording/RecordingHost.h"
 #include "hosts/real/QtHost.h"
+#include "hosts/recording/RecordingHost.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 
@@ -72,11 +72,13 @@ const Case kCases[] = {
     {"passing times of 200,000 lines", "station", "P_ZIKOKU1",
      [] { return kHeader + repeated(QStringLiteral("08:,渋15\r\n"), 200000); }},
     {"segment code of 100,000 digits", "station", "STRUCT1", [] { return repeated(QStringLiteral("1"), 100000); }},
-    {"station name in Latin letters of 1 MB", "station", "EKI_E", [] { return repeated(QStringLiteral("Omote"), 200000); }},
+    {"station name in Latin letters of 1 MB", "station", "EKI_E",
+     [] { return repeated(QStringLiteral("Omote"), 200000); }},
     {"transfers of 1 MB", "station", "RENRAKU_J", [] { return repeated(QStringLiteral("千代田線、"), 100000); }},
     {"10,000 adjacent stations", "station", "RINSETU", [] { return repeated(QStringLiteral("永田町,"), 10000); }},
     {"address of 1 MB", "station", "ADDRESS", [] { return repeated(QStringLiteral("東京都港区"), 200000); }},
-    {"100,000 door positions", "Train", "ZAHYO", [] { return repeated(QStringLiteral("18,"), 100000) + QStringLiteral("18"); }},
+    {"100,000 door positions", "Train", "ZAHYO",
+     [] { return repeated(QStringLiteral("18,"), 100000) + QStringLiteral("18"); }},
     {"train type of 1 MB", "Train", "TYPE", [] { return repeated(QStringLiteral("1000系"), 200000); }},
 };
 
@@ -91,9 +93,10 @@ bool write(const QString& dbPath, const Case& c)
         if (db.open()) {
             QSqlQuery q(db);
             const QString where = QByteArrayView(c.table) == "station"
-                                      ? QStringLiteral("WHERE ROSEN_J='銀座線' AND EKI_J='表参道'")
-                                      : QStringLiteral("WHERE ROSEN_J='銀座線'");
-            q.prepare(QStringLiteral("UPDATE %1 SET %2=? %3").arg(QLatin1String(c.table), QLatin1String(c.column), where));
+                ? QStringLiteral("WHERE ROSEN_J='銀座線' AND EKI_J='表参道'")
+                : QStringLiteral("WHERE ROSEN_J='銀座線'");
+            q.prepare(
+                QStringLiteral("UPDATE %1 SET %2=? %3").arg(QLatin1String(c.table), QLatin1String(c.column), where));
             q.addBindValue(c.value());
             ok = q.exec() && q.numRowsAffected() > 0;
             db.close();
@@ -182,7 +185,8 @@ int main(int argc, char** argv)
         }
         std::printf("\n");
         if (!errors.isEmpty())
-            std::printf("    first error: %s\n", qPrintable(errors.first().fields.value("message").toString().left(160)));
+            std::printf("    first error: %s\n",
+                        qPrintable(errors.first().fields.value("message").toString().left(160)));
     }
     return failed;
 }

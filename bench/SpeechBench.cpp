@@ -12,9 +12,9 @@
 // played (NNN.wav), to listen to.
 
 #include "core/PlatformAcoustics.h"
+#include "core/WaveFile.h"
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
-#include "core/WaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,7 +43,10 @@ void pumpUntil(const std::function<bool()>& done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-double ms(qint64 ns) { return ns / 1e6; }
+double ms(qint64 ns)
+{
+    return ns / 1e6;
+}
 
 }  // namespace
 

@@ -5,12 +5,12 @@
 //
 //   quorel-bench-start-up [PROGRAM_FOLDER]     (under an X display)
 
+#include "BenchSupport.h"
 #include "forms/Program.h"
 #include "hosts/real/QtHost.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
-#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,8 +93,8 @@ int main(int argc, char** argv)
     app.window = &window;
     app.onFrame = [&] {
         const double fromMain = sinceMain.nsecsElapsed() / 1e6;
-        std::printf("start-up to the first frame: %.1f ms from main(), %.1f ms from the process's start\n",
-                    fromMain, fromMain + beforeMain);
+        std::printf("start-up to the first frame: %.1f ms from main(), %.1f ms from the process's start\n", fromMain,
+                    fromMain + beforeMain);
         std::printf("load average %s", bench::loadAverage().constData());
         QTimer::singleShot(0, &app, &QApplication::quit);
     };

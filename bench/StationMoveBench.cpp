@@ -7,12 +7,12 @@
 //
 //   quorel-bench-station-move [PROGRAM_FOLDER]     (under an X display for the window part)
 
+#include "data/StationDirectory.h"
 #include "forms/Program.h"
+#include "hosts/real/QtHost.h"
 #include "hosts/recording/RecordingHost.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
-#include "hosts/real/QtHost.h"
-#include "data/StationDirectory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -56,8 +56,8 @@ void report(const char* what, std::vector<double> ms)
 // at the end stays out of the real one.
 QString linkFolder(const QTemporaryDir& dir, const QString& programFolder)
 {
-    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("network-holiday.db"), QStringLiteral("Train"),
-                                QStringLiteral("Sound")})
+    for (const QString& item : {QStringLiteral("network.db"), QStringLiteral("network-holiday.db"),
+                                QStringLiteral("Train"), QStringLiteral("Sound")})
         QFile::link(QDir(programFolder).absoluteFilePath(item), dir.filePath(item));
     return dir.path();
 }
@@ -88,7 +88,7 @@ void timeDayChanges(TMainForm1& main, EventDispatch& dispatch, const std::vector
         main.currentLine = pick.line;
         main.currentStation = pick.station;
         const calendar::DayType other = main.timetableDay == calendar::DayType::Weekday ? calendar::DayType::Holiday
-                                                                                         : calendar::DayType::Weekday;
+                                                                                        : calendar::DayType::Weekday;
         QElapsedTimer timer;
         timer.start();
         dispatch.deliver([&] { main.useTimetable(other); });
@@ -112,8 +112,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     installFontSubstitutes();
-    const QString programFolder =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
+    const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QCoreApplication::applicationDirPath();
     const std::vector<Pick> picks = directoryPicks();
     QTemporaryDir dir;
     const QString folder = linkFolder(dir, programFolder);
@@ -125,9 +124,8 @@ int main(int argc, char** argv)
         program.show();
         TMainForm1& main = *program.MainForm1;
         timeMoves(main, picks, [&] { host.dispatch().deliver([&] { main.Button0Click(nullptr); }); });  // warm
-        report("core (08:14:30, no window)", timeMoves(main, picks, [&] {
-                   host.dispatch().deliver([&] { main.Button0Click(nullptr); });
-               }));
+        report("core (08:14:30, no window)",
+               timeMoves(main, picks, [&] { host.dispatch().deliver([&] { main.Button0Click(nullptr); }); }));
         timeDayChanges(main, host.dispatch(), picks, "core", [] {});
         std::printf("  errors met: %lld\n", qlonglong(host.log().ofKind(QStringLiteral("error")).size()));
     }

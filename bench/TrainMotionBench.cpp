@@ -17,34 +17,34 @@
 // It copies the built database and gives 表参道 on the 銀座線 an arrival on
 // all four tracks in the next minute, then waits for the wall clock.
 
+#include "BenchSupport.h"
+#include "core/MediaDevice.h"
+#include "core/SpeechEngine.h"
 #include "forms/Program.h"
 #include "forms/VoiceForm1.h"
+#include "hosts/real/QtHost.h"
+#include "hosts/real/RealSpeechEngine.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindow.h"
 #include "ui/MapTrainLayer.h"
 #include "ui/MapWindow.h"
-#include "hosts/real/QtHost.h"
-#include "hosts/real/RealSpeechEngine.h"
-#include "core/MediaDevice.h"
-#include "core/SpeechEngine.h"
-#include "BenchSupport.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <QApplication>
-#include <QEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -197,10 +197,22 @@ public:
                 onEnded();
         };
     }
-    void open(const QString& filePath) override { m_times.time("open", [&] { m_inner->open(filePath); }); }
-    void play() override { m_times.time("play", [&] { m_inner->play(); }); }
-    void stop() override { m_times.time("stop", [&] { m_inner->stop(); }); }
-    void close() override { m_times.time("close", [&] { m_inner->close(); }); }
+    void open(const QString& filePath) override
+    {
+        m_times.time("open", [&] { m_inner->open(filePath); });
+    }
+    void play() override
+    {
+        m_times.time("play", [&] { m_inner->play(); });
+    }
+    void stop() override
+    {
+        m_times.time("stop", [&] { m_inner->stop(); });
+    }
+    void close() override
+    {
+        m_times.time("close", [&] { m_inner->close(); });
+    }
     bool isOpen() const override { return m_inner->isOpen(); }
 
 private:
@@ -219,14 +231,21 @@ class TimedSpeechInstance : public SpeechInstance {
 public:
     TimedSpeechInstance(std::unique_ptr<SpeechInstance> inner, QString name, CallTimes& times, SpeechTimes& speech,
                         QElapsedTimer& clock)
-        : m_inner(std::move(inner)), m_name(std::move(name)), m_times(times), m_speech(speech), m_clock(clock)
+        : m_inner(std::move(inner))
+        , m_name(std::move(name))
+        , m_times(times)
+        , m_speech(speech)
+        , m_clock(clock)
     {
     }
     int voiceCount() override { return m_inner->voiceCount(); }
     QString productName(int voice) override { return m_inner->productName(voice); }
     int gender(int voice) override { return m_inner->gender(voice); }
     int languageId(int voice) override { return m_inner->languageId(voice); }
-    void select(int voice) override { m_times.time("select", [&] { m_inner->select(voice); }); }
+    void select(int voice) override
+    {
+        m_times.time("select", [&] { m_inner->select(voice); });
+    }
     void speak(const QString& text) override
     {
         m_speech.waiting[m_name].push_back({m_clock.nsecsElapsed(), m_speech.played.contains(text)});
@@ -245,7 +264,10 @@ private:
 class TimingHost : public Host, private MediaFactory, private SpeechEngine {
 public:
     TimingHost(QtHost& inner, MediaFactory& media, SpeechEngine& speech, QElapsedTimer& clock)
-        : m_inner(inner), m_media(media), m_speech(speech), m_clock(clock)
+        : m_inner(inner)
+        , m_media(media)
+        , m_speech(speech)
+        , m_clock(clock)
     {
     }
     Scheduler& scheduler() override { return m_inner.scheduler(); }
@@ -501,7 +523,8 @@ int main(int argc, char** argv)
                 qPrintable(late.worstTimer), qlonglong(late.overTwoMs));
     const bench::Lateness machine = bare.lateness();
     machine.print("bare thread beside it (no Qt), same time:");
-    std::printf("worst lateness over the bare thread's in the same seconds: %+.3f ms\n", late.worstMs - machine.worst());
+    std::printf("worst lateness over the bare thread's in the same seconds: %+.3f ms\n",
+                late.worstMs - machine.worst());
     if (qEnvironmentVariableIsSet("QUOREL_BENCH_LATE")) {
         for (const auto& l : late.late)
             std::printf("late %lld %s %.2f\n", qlonglong(l.atMs), qPrintable(l.timer), l.lateMs);
@@ -522,14 +545,16 @@ int main(int argc, char** argv)
         std::printf("map: %zu trains at the end; %lld updates in %.1f s: %.1f a second\n",
                     program.MapForm1->shownTrains().size(), qlonglong(mapFigures.updates), mapFigures.seconds(),
                     mapFigures.updates / std::max(0.001, mapFigures.seconds()));
-        std::printf("map update on the GUI thread: placing mean %.3f ms, worst %.3f ms; painting the trains %lld times, "
-                    "mean %.3f ms, worst %.3f ms; worst update (placing + its paint) %.3f ms\n",
-                    mapFigures.updates ? mapFigures.placeTotalMs / mapFigures.updates : 0.0, mapFigures.placeWorstMs,
-                    qlonglong(mapFigures.paints), mapFigures.paints ? mapFigures.paintTotalMs / mapFigures.paints : 0.0,
-                    mapFigures.paintWorstMs, mapFigures.frameWorstMs);
-        std::printf("memory: %ld KiB resident before the program, %ld KiB with the map before its trains, %ld KiB at the end "
-                    "(the map's trains with their trips: %+ld KiB)\n",
-                    rssBefore, rssWithoutMap, residentKiB(), residentKiB() - rssWithoutMap);
+        std::printf(
+            "map update on the GUI thread: placing mean %.3f ms, worst %.3f ms; painting the trains %lld times, "
+            "mean %.3f ms, worst %.3f ms; worst update (placing + its paint) %.3f ms\n",
+            mapFigures.updates ? mapFigures.placeTotalMs / mapFigures.updates : 0.0, mapFigures.placeWorstMs,
+            qlonglong(mapFigures.paints), mapFigures.paints ? mapFigures.paintTotalMs / mapFigures.paints : 0.0,
+            mapFigures.paintWorstMs, mapFigures.frameWorstMs);
+        std::printf(
+            "memory: %ld KiB resident before the program, %ld KiB with the map before its trains, %ld KiB at the end "
+            "(the map's trains with their trips: %+ld KiB)\n",
+            rssBefore, rssWithoutMap, residentKiB(), residentKiB() - rssWithoutMap);
     }
     return complete ? 0 : 1;
 }

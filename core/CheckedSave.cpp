@@ -39,8 +39,8 @@ CheckedSave::~CheckedSave() = default;  // QTemporaryFile removes an uncommitted
 bool CheckedSave::open()
 {
     const QFileInfo target(m_path);
-    m_file = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                              QStringLiteral(".XXXXXX.part"));
+    m_file = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                                              + QStringLiteral(".XXXXXX.part"));
     if (!m_file->open()) {
         fail(QStringLiteral("the folder %1 does not take a new file: %2")
                  .arg(QDir::toNativeSeparators(target.absolutePath()), m_file->errorString()));
@@ -102,8 +102,8 @@ bool CheckedSave::commit()
     const QFileInfo old(m_path);
     const bool replacing = m_mode == Mode::Replace && old.exists() && !old.isSymLink();
     m_file->setPermissions(replacing ? old.permissions()
-                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                           QFileDevice::ReadOther);
+                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ReadOther);
     const QByteArray from = QFile::encodeName(m_file->fileName());
     const QByteArray to = QFile::encodeName(m_path);
     // rename() replaces a link at the target, it never follows it.

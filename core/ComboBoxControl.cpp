@@ -2,8 +2,8 @@
 
 ComboBoxControl::ComboBoxControl(ControlSet& set, QString name, Control* parent)
     : Control(set, std::move(name), ControlKind::ComboBox,
-              Properties(Property::Visible) | Property::Caption | kGeometry | Property::Enabled | Property::Hint | Property::Color |
-                  Property::FontColor,
+              Properties(Property::Visible) | Property::Caption | kGeometry | Property::Enabled | Property::Hint
+                  | Property::Color | Property::FontColor,
               parent)
 {
 }

@@ -53,8 +53,8 @@ enum class ControlKind {
     GroupBar,
     Group,
     Thumbnails,
-    Hidden,  // never shown (hidden buttons, media players, speech instances)
-    LedLine,  // a line of an information board: lit letters on black, running when long
+    Hidden,    // never shown (hidden buttons, media players, speech instances)
+    LedLine,   // a line of an information board: lit letters on black, running when long
     LiveText,  // never drawn: a text told to assistive technology each time it changes
 };
 
@@ -63,7 +63,7 @@ enum class ControlKind {
 struct ControlLook {
     enum class Shape { Rectangle, RoundRect, Circle };
     enum class Align { Left, Center, Right };
-    QString font;             // face as the window names it; the ui maps it to an installed one
+    QString font;  // face as the window names it; the ui maps it to an installed one
     int fontPixels = 12;
     bool bold = false;
     bool underline = false;
@@ -75,14 +75,14 @@ struct ControlLook {
     int penWidth = 1;
     bool noOutline = false;
     bool noFill = false;
-    int endColor = 0;          // gradients: the colour at the far end
-    bool horizontal = false;   // gradients: left to right instead of top to bottom
+    int endColor = 0;            // gradients: the colour at the far end
+    bool horizontal = false;     // gradients: left to right instead of top to bottom
     bool raisedCaption = false;  // gradients: 3D lettering
     int shadowColor = 0;
     int captionLeft = 0;
     int captionTop = 0;
-    bool sunken = false;       // bevelled panels
-    bool outlined = false;     // gradients: a single line round the edge
+    bool sunken = false;    // bevelled panels
+    bool outlined = false;  // gradients: a single line round the edge
     bool handCursor = false;
     bool fadeOnHover = false;  // buttons: the face fades to the hover colours and back
     // Multi-column drop-down lists: width, background and text colour per column.

@@ -22,7 +22,11 @@ public:
     virtual void reportError(const QString& message) = 0;
     // The failure last reported with this message happened again; count
     // is how often it has happened in all.
-    virtual void errorRepeated(const QString& message, int count) { Q_UNUSED(message) Q_UNUSED(count) }
+    virtual void errorRepeated(const QString& message, int count)
+    {
+        Q_UNUSED(message)
+        Q_UNUSED(count)
+    }
 };
 
 class EventDispatch {

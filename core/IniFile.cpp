@@ -48,8 +48,7 @@ bool isComment(QStringView trimmed)
 
 bool quoted(QStringView text)
 {
-    return text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'')
-           && text.back() == text.front();
+    return text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front();
 }
 
 // A value as stored: surrounding blanks dropped, and one pair of enclosing quotes.
@@ -248,8 +247,7 @@ void IniText::setValue(const QString& section, const QString& key, const QString
     addLine(insertAt, key + u'=' + writtenValue(value), sectionName);
 }
 
-IniFile::IniFile(const SettingsLocation& location)
-    : m_location(location)
+IniFile::IniFile(const SettingsLocation& location) : m_location(location)
 {
 }
 

@@ -41,12 +41,12 @@ public:
 
 private:
     struct Line {
-        QByteArray raw;     // as in the file, without its line end
-        QByteArray end;     // its own line end: CR LF, LF, or none at the end of the file
-        QString text;       // decoded
-        QString section;    // the section it lies in (a header line: its own)
+        QByteArray raw;   // as in the file, without its line end
+        QByteArray end;   // its own line end: CR LF, LF, or none at the end of the file
+        QString text;     // decoded
+        QString section;  // the section it lies in (a header line: its own)
         bool header = false;
-        int keyEnd = -1;    // index of '=' in text for a key line, else -1
+        int keyEnd = -1;  // index of '=' in text for a key line, else -1
     };
 
     QString decode(const QByteArray& raw) const;

@@ -14,9 +14,9 @@ public:
 
     const QString& fileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
-    void open();   // closes what was open first; raises Failure
+    void open();  // closes what was open first; raises Failure
     void play();
-    void stop();   // raises Failure when nothing is open
+    void stop();  // raises Failure when nothing is open
     void close();
     bool isOpen() const { return m_device->isOpen(); }
 

@@ -4,7 +4,6 @@
 
 #include "core/Control.h"
 
-
 class MenuItemControl : public Control {
 public:
     MenuItemControl(ControlSet& set, QString name, Control* menu, QString caption, bool checked = false)

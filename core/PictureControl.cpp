@@ -38,8 +38,8 @@ QImage PictureControl::readBitmap(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw PictureError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     QImageReader reader(&file, "BMP");
     // A bitmap's header is all it takes to claim a huge picture; refused before it is decoded.
     if (const QSize size = reader.size(); size.isValid() && !PictureLimits::fits(size, size))

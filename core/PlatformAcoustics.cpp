@@ -54,8 +54,8 @@ struct Reflection {
     float gain;
 };
 constexpr Reflection kReflections[] = {
-    {7.9, 0.28f}, {12.3, -0.23f}, {17.9, 0.20f}, {23.1, 0.17f},
-    {31.7, -0.15f}, {43.3, 0.12f}, {58.1, 0.10f}, {79.3, -0.08f},
+    {7.9, 0.28f},   {12.3, -0.23f}, {17.9, 0.20f}, {23.1, 0.17f},
+    {31.7, -0.15f}, {43.3, 0.12f},  {58.1, 0.10f}, {79.3, -0.08f},
 };
 
 // The diffuse part: a feedback delay network of eight lines whose lengths

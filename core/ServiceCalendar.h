@@ -23,7 +23,10 @@ inline constexpr int kServiceDayStartHour = 3;
 // The names are the Japanese ones, marked for the translation tools under
 // the context "TimeTexts": a window translates them where it shows them.
 QString holidayName(const QDate& date);
-inline bool isNationalHoliday(const QDate& date) { return !holidayName(date).isEmpty(); }
+inline bool isNationalHoliday(const QDate& date)
+{
+    return !holidayName(date).isEmpty();
+}
 
 // The day of the vernal and the autumnal equinox in March and September of
 // year, by the astronomical formula (valid 1900-2099).
@@ -35,6 +38,9 @@ DayType dayType(const QDate& serviceDate);
 
 // The service day a moment belongs to: before 03:00 the day before.
 QDate serviceDate(const QDateTime& localTime);
-inline DayType dayTypeAt(const QDateTime& localTime) { return dayType(serviceDate(localTime)); }
+inline DayType dayTypeAt(const QDateTime& localTime)
+{
+    return dayType(serviceDate(localTime));
+}
 
 }  // namespace calendar

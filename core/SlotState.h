@@ -33,14 +33,14 @@ struct SelectedTrain {
 
 struct SlotState {
     TrainPhase phase = TrainPhase::Empty;
-    bool leftToRight = false;   // the direction of the slot's trains
-    bool stops = true;          // false: the train sent this minute passes
+    bool leftToRight = false;  // the direction of the slot's trains
+    bool stops = true;         // false: the train sent this minute passes
     // The departure mark: set from the minute the slot's train is due to
     // arrive until the minute it departs; the first board line blinks.
     bool departureDue = false;
-    int countdown = 0;          // Train00t ticks left before the standing train departs; 0: none
+    int countdown = 0;  // Train00t ticks left before the standing train departs; 0: none
     DoorPhase doorPhase = DoorPhase::Opening;
-    int doorStep = 0;           // ticks of the door phase so far
+    int doorStep = 0;  // ticks of the door phase so far
     SelectedTrain train;
     QString track;        // the track number the line panel shows
     QString destination;  // the first board line's text after its departure time

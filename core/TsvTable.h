@@ -36,8 +36,8 @@ private:
 class TsvTable {
 public:
     enum class Rows {
-        Exact,   // a row must have as many cells as the header
-        Lenient, // missing cells read as empty, surplus ones are dropped
+        Exact,    // a row must have as many cells as the header
+        Lenient,  // missing cells read as empty, surplus ones are dropped
     };
 
     // Reads the file; `required` names the columns the caller reads, each of

@@ -79,8 +79,8 @@ bool normaliseFile(const QString& path, double peak)
         const qsizetype body = pos + 8;
         // The format's fields must be in the file, not only claimed by its size.
         if (bytes.mid(pos, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-            pcm16 = qFromLittleEndian<quint16>(bytes.constData() + body) == 1 &&
-                    qFromLittleEndian<quint16>(bytes.constData() + body + 14) == 16;
+            pcm16 = qFromLittleEndian<quint16>(bytes.constData() + body) == 1
+                && qFromLittleEndian<quint16>(bytes.constData() + body + 14) == 16;
         } else if (bytes.mid(pos, 4) == "data") {
             if (!pcm16)
                 return false;
@@ -114,15 +114,17 @@ bool trimSilenceFile(const QString& path, int keepLeadMsecs, int keepTailMsecs)
         const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
         const qsizetype body = pos + 8;
         if (bytes.mid(pos, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-            mono16 = qFromLittleEndian<quint16>(bytes.constData() + body) == 1 &&
-                     qFromLittleEndian<quint16>(bytes.constData() + body + 2) == 1 &&
-                     qFromLittleEndian<quint16>(bytes.constData() + body + 14) == 16;
+            mono16 = qFromLittleEndian<quint16>(bytes.constData() + body) == 1
+                && qFromLittleEndian<quint16>(bytes.constData() + body + 2) == 1
+                && qFromLittleEndian<quint16>(bytes.constData() + body + 14) == 16;
             rate = qFromLittleEndian<quint32>(bytes.constData() + body + 4);
         } else if (bytes.mid(pos, 4) == "data") {
             if (!mono16 || rate == 0 || rate > 384000)
                 return true;
             const qsizetype count = (std::min<qsizetype>(size, bytes.size() - body)) / 2;
-            auto at = [&](qsizetype i) { return std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i))); };
+            auto at = [&](qsizetype i) {
+                return std::abs(int(qFromLittleEndian<qint16>(bytes.constData() + body + 2 * i)));
+            };
             // Quiet: below 1 % of full scale.
             constexpr int kQuiet = 328;
             qsizetype first = 0;
@@ -152,9 +154,18 @@ QByteArray mono16Bytes(const QVector<qint16>& samples, int sampleRate)
     const quint32 dataBytes = quint32(samples.size() * 2);
     QByteArray bytes(44 + qsizetype(dataBytes), Qt::Uninitialized);
     char* p = bytes.data();
-    auto tag = [&](const char* fourCC) { std::memcpy(p, fourCC, 4); p += 4; };
-    auto u32 = [&](quint32 v) { qToLittleEndian<quint32>(v, p); p += 4; };
-    auto u16 = [&](quint16 v) { qToLittleEndian<quint16>(v, p); p += 2; };
+    auto tag = [&](const char* fourCC) {
+        std::memcpy(p, fourCC, 4);
+        p += 4;
+    };
+    auto u32 = [&](quint32 v) {
+        qToLittleEndian<quint32>(v, p);
+        p += 4;
+    };
+    auto u16 = [&](quint16 v) {
+        qToLittleEndian<quint16>(v, p);
+        p += 2;
+    };
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");
@@ -234,8 +245,8 @@ bool readMono16(const QString& path, QVector<qint16>& samples, int& sampleRate)
         return false;
     const QByteArray bytes = f.readAll();
     Layout layout;
-    if (!layoutOf(bytes, layout) || layout.format != 1 || layout.channels != 1 || layout.bits != 16 ||
-        layout.rate == 0 || layout.rate > 384000)
+    if (!layoutOf(bytes, layout) || layout.format != 1 || layout.channels != 1 || layout.bits != 16 || layout.rate == 0
+        || layout.rate > 384000)
         return false;
     const qsizetype count = std::min<qint64>(layout.dataSize, bytes.size() - layout.dataAt) / 2;
     samples.resize(count);
@@ -256,10 +267,10 @@ bool isWhole(const QString& path)
     Layout layout;
     if (!layoutOf(head, layout))
         return false;
-    const bool pcm16 = layout.format == 1 && (layout.channels == 1 || layout.channels == 2) && layout.bits == 16 &&
-                       layout.blockAlign == 2 * layout.channels && layout.rate >= 8000 && layout.rate <= 192000;
-    return pcm16 && layout.dataSize > 0 && layout.dataSize % layout.blockAlign == 0 &&
-           qint64(layout.riffSize) + 8 == f.size() && layout.dataAt + layout.dataSize <= f.size();
+    const bool pcm16 = layout.format == 1 && (layout.channels == 1 || layout.channels == 2) && layout.bits == 16
+        && layout.blockAlign == 2 * layout.channels && layout.rate >= 8000 && layout.rate <= 192000;
+    return pcm16 && layout.dataSize > 0 && layout.dataSize % layout.blockAlign == 0
+        && qint64(layout.riffSize) + 8 == f.size() && layout.dataAt + layout.dataSize <= f.size();
 }
 
 }  // namespace WaveFile

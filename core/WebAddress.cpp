@@ -37,7 +37,8 @@ QString refusedAddressMessage(const QString& text, AddressKind kind)
     // In the language of the windows (the translation the forms lay over the
     // program, context "Quorel").
     const char* const message = kind == AddressKind::Web
-        ? QT_TRANSLATE_NOOP("Quorel", "「%1」は開けません。http: または https: で始まるウェブのアドレスだけを開きます。")
+        ? QT_TRANSLATE_NOOP("Quorel",
+                            "「%1」は開けません。http: または https: で始まるウェブのアドレスだけを開きます。")
         : QT_TRANSLATE_NOOP("Quorel", "「%1」は開けません。mailto: のメールアドレスだけを開きます。");
     return QCoreApplication::translate("Quorel", message).arg(shown);
 }

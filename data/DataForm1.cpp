@@ -70,7 +70,8 @@ QString TDataForm1::memoName(int slot, int list)
 
 void TDataForm1::deriveWorkingTimetable(int slot, QString& lineText)
 {
-    lists(slot).working = ::deriveWorkingTimetable(Query0.fieldAsString(QStringLiteral("ZIKOKU%1").arg(slot)), lineText);
+    lists(slot).working = ::deriveWorkingTimetable(Query0.fieldAsString(QStringLiteral("ZIKOKU%1").arg(slot)),
+                                                   lineText);
 }
 
 void TDataForm1::derivePassingList(int slot)
@@ -89,8 +90,8 @@ void TDataForm1::deriveTerminalArrivalLists()
     auto scan = [&](int scanSlot, int targetSlot) {
         if (scanSlot < 1 || scanSlot > 4)
             return;
-        const QStringList found =
-            scanTerminalArrivals(Query0.fieldAsString(QStringLiteral("ZIKOKU%1").arg(scanSlot)), terminalCode);
+        const QStringList found = scanTerminalArrivals(Query0.fieldAsString(QStringLiteral("ZIKOKU%1").arg(scanSlot)),
+                                                       terminalCode);
         if (targetSlot >= 1 && targetSlot <= 4)
             lists(targetSlot).terminal += found;
     };

@@ -11,7 +11,8 @@ QHash<QString, int> readColours()
 {
     const std::string_view text = embeddedNetworkTable("lines.tsv");
     const TsvTable table = TsvTable::parse(QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                           QStringLiteral("lines.tsv"), {QStringLiteral("ROSEN_J"), QStringLiteral("COLOR")});
+                                           QStringLiteral("lines.tsv"),
+                                           {QStringLiteral("ROSEN_J"), QStringLiteral("COLOR")});
     if (!table.ok())
         qFatal("%s", qPrintable(table.error()));
     QHash<QString, int> colours;

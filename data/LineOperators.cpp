@@ -11,7 +11,8 @@ QHash<QString, QString> readOperators()
 {
     const std::string_view text = embeddedNetworkTable("lines.tsv");
     const TsvTable table = TsvTable::parse(QString::fromUtf8(text.data(), qsizetype(text.size())),
-                                           QStringLiteral("lines.tsv"), {QStringLiteral("ROSEN_J"), QStringLiteral("OPERATOR")});
+                                           QStringLiteral("lines.tsv"),
+                                           {QStringLiteral("ROSEN_J"), QStringLiteral("OPERATOR")});
     if (!table.ok())
         qFatal("%s", qPrintable(table.error()));
     QHash<QString, QString> operators;

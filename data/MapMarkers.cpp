@@ -251,7 +251,7 @@ constexpr MapMarker kMarkers[] = {
     {"SN_E38", 80, 154, nullptr, 0},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const MapMarker> mapMarkers()
 {

@@ -15,11 +15,11 @@ constexpr int kMapPictureHeight = 940;
 constexpr int kMapMarkerSize = 10;
 
 struct MapMarker {
-    const char* name; // the directory entry it picks, e.g. "SN_G01"
-    int left;         // top-left corner in picture coordinates
+    const char* name;  // the directory entry it picks, e.g. "SN_G01"
+    int left;          // top-left corner in picture coordinates
     int top;
-    const char* hint; // its own hint (UTF-8), or nullptr for the entry's caption
-    int level;        // where markers overlap, the higher level lies above
+    const char* hint;  // its own hint (UTF-8), or nullptr for the entry's caption
+    int level;         // where markers overlap, the higher level lies above
 
     int centreX() const { return left + kMapMarkerSize / 2; }
     int centreY() const { return top + kMapMarkerSize / 2; }

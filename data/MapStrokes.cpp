@@ -5,9 +5,10 @@
 MapStrokes MapStrokes::parse(const QString& tsvText)
 {
     MapStrokes strokes;
-    const TsvTable table = TsvTable::parse(tsvText, QStringLiteral("route_map_strokes.tsv"), {QStringLiteral("ROSEN_J"), QStringLiteral("FROM"),
-                                                     QStringLiteral("TO"), QStringLiteral("X1"), QStringLiteral("Y1"),
-                                                     QStringLiteral("X2"), QStringLiteral("Y2")});
+    const TsvTable table = TsvTable::parse(tsvText, QStringLiteral("route_map_strokes.tsv"),
+                                           {QStringLiteral("ROSEN_J"), QStringLiteral("FROM"), QStringLiteral("TO"),
+                                            QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"),
+                                            QStringLiteral("Y2")});
     if (!table.ok()) {
         strokes.m_error = table.error();
         return strokes;
@@ -25,7 +26,8 @@ MapStrokes MapStrokes::parse(const QString& tsvText)
             || (line.rows.count(r[u"FROM"]) && line.rows.at(r[u"FROM"]) == int(line.stretches.size()));
         if (!(ok[0] && ok[1] && ok[2] && ok[3]) || !inOrder || line.rows.count(r[u"TO"])) {
             if (strokes.m_error.isEmpty())
-                strokes.m_error = QStringLiteral("unreadable stroke %1 %2 - %3").arg(r[u"ROSEN_J"], r[u"FROM"], r[u"TO"]);
+                strokes.m_error
+                    = QStringLiteral("unreadable stroke %1 %2 - %3").arg(r[u"ROSEN_J"], r[u"FROM"], r[u"TO"]);
             continue;
         }
         if (line.rows.empty())

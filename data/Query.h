@@ -27,13 +27,13 @@ public:
     const QString& sql() const { return m_sql; }
     const QVariantList& parameters() const { return m_parameters; }
 
-    void open();   // raises DatabaseError; afterwards the first row is current
+    void open();  // raises DatabaseError; afterwards the first row is current
     void close();
     bool active() const { return m_active; }
 
     void first();
-    void next();    // at the last row: no move, eof() becomes true
-    void prior();   // at the first row: no move, bof() becomes true
+    void next();                // at the last row: no move, eof() becomes true
+    void prior();               // at the first row: no move, bof() becomes true
     void moveBy(int distance);  // stops at either end
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }

@@ -86,7 +86,8 @@ bool substringEquals(QStringView text, int start, int count, QStringView expecte
     for (qsizetype i = 0; i < end && singleByte; ++i)
         singleByte = !text[i].isSurrogate() && charWidth(text[i].unicode()) == 1;
     if (singleByte)
-        return text.mid(std::min<qsizetype>(text.size(), start - 1), end - std::min<qsizetype>(end, start - 1)) == expected;
+        return text.mid(std::min<qsizetype>(text.size(), start - 1), end - std::min<qsizetype>(end, start - 1))
+            == expected;
     return substring(text, start, count) == expected;
 }
 

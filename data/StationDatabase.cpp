@@ -4,8 +4,8 @@
 
 #include <QAtomicInt>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -82,5 +82,5 @@ bool StationDatabase::stale()
     QSqlQuery probe(db);
     return !probe.exec(QStringLiteral(
                "SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name) IN ('station','train')"))
-           || !probe.next() || probe.value(0).toInt() < 2;
+        || !probe.next() || probe.value(0).toInt() < 2;
 }

@@ -16,10 +16,10 @@
 namespace {
 
 struct Directory {
-    std::deque<std::string> texts;                    // the strings the entries point into
-    std::deque<std::vector<DirectoryEntry>> items;    // per group, in menu order
+    std::deque<std::string> texts;                  // the strings the entries point into
+    std::deque<std::vector<DirectoryEntry>> items;  // per group, in menu order
     std::vector<DirectoryGroup> groups;
-    std::vector<const DirectoryEntry*> entries;       // separators left out
+    std::vector<const DirectoryEntry*> entries;  // separators left out
 };
 
 [[noreturn]] void broken(const QString& message)
@@ -54,8 +54,11 @@ Directory readDirectory()
             continue;
         }
         if (menus.isEmpty() || menu != menus.back())
-            broken(QStringLiteral("line %1: %2 is not in the menu opened above it").arg(row.lineNumber()).arg(row[u"ITEM"]));
-        d.items.back().push_back({keep(row[u"ITEM"]), keep(row[u"CAPTION"]), keep(row[u"ROSEN_J"]), keep(row[u"EKI_J"])});
+            broken(QStringLiteral("line %1: %2 is not in the menu opened above it")
+                       .arg(row.lineNumber())
+                       .arg(row[u"ITEM"]));
+        d.items.back().push_back(
+            {keep(row[u"ITEM"]), keep(row[u"CAPTION"]), keep(row[u"ROSEN_J"]), keep(row[u"EKI_J"])});
     }
     for (std::size_t g = 0; g < groupNames.size(); ++g)
         d.groups.push_back({groupNames[g].first, groupNames[g].second, d.items[g]});
@@ -72,7 +75,7 @@ const Directory& directory()
     return d;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const DirectoryGroup> stationDirectory()
 {

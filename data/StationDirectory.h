@@ -10,17 +10,17 @@
 // ideographic spaces included). A separator inside a group has the caption "-"
 // and empty keys.
 struct DirectoryEntry {
-    const char* name;    // menu item and map marker name, e.g. "SN_G01"
-    const char* caption; // e.g. "渋谷 - Shibuya", "(分岐線)方南町 - Honancho"
-    const char* line;    // e.g. "銀座線"
-    const char* station; // e.g. "渋谷", "　都庁前"
+    const char* name;     // menu item and map marker name, e.g. "SN_G01"
+    const char* caption;  // e.g. "渋谷 - Shibuya", "(分岐線)方南町 - Honancho"
+    const char* line;     // e.g. "銀座線"
+    const char* station;  // e.g. "渋谷", "　都庁前"
 };
 
 // One line group of the directory, a sub-menu.
 struct DirectoryGroup {
-    const char* name;    // e.g. "SN_G"
-    const char* caption; // e.g. "Quorel 銀座線 - Ginza Line"
-    std::span<const DirectoryEntry> items; // entries and separators in menu order
+    const char* name;                       // e.g. "SN_G"
+    const char* caption;                    // e.g. "Quorel 銀座線 - Ginza Line"
+    std::span<const DirectoryEntry> items;  // entries and separators in menu order
 };
 
 // The thirteen line groups in menu order; the menu's separator "SN_02" stands

@@ -21,6 +21,8 @@ bool SpecialRule::applies(const QString& station, const QString& line) const
 // gives.
 const std::vector<SpecialRule>& specialRules()
 {
+    // Kept by hand: one rule a block, each panel a row.
+    // clang-format off
     static const std::vector<SpecialRule> rules = {
         {.number = 1,
          .stations = {"表参道"},
@@ -330,5 +332,6 @@ const std::vector<SpecialRule>& specialRules()
          .lines = {"大江戸線"},
          .visibility = {{.item = Item::Info05, .shown = false}}},
     };
+    // clang-format on
     return rules;
 }

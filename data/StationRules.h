@@ -26,10 +26,10 @@ struct SpecialRule {
     };
     struct Panel {
         int slot = 0;
-        const char* lineNames = nullptr;    // nullptr keeps the item
+        const char* lineNames = nullptr;  // nullptr keeps the item
         const char* direction = nullptr;
         const char* trackNumber = nullptr;
-        int ring = -1;                      // -1 keeps the ring
+        int ring = -1;  // -1 keeps the ring
     };
     struct Visibility {
         Item item = Item::Rail03;
@@ -60,6 +60,6 @@ struct SpecialRule {
 const std::vector<SpecialRule>& specialRules();
 
 // Colours of the conventions the rules follow.
-inline constexpr int kOtherRailwayRing = 16777215;  // white ring: a line of another railway
-inline constexpr int kOtherRailwayRail = 0;         // black rail: a track of another railway
+inline constexpr int kOtherRailwayRing = 16777215;       // white ring: a line of another railway
+inline constexpr int kOtherRailwayRail = 0;              // black rail: a track of another railway
 inline constexpr int kOtherRailwayNeighbour = 12632256;  // silver: a station of another railway

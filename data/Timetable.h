@@ -15,7 +15,6 @@
 // times that is damaged, and the rest of it is not read, so that no field,
 // however long, slows the station move or the clock tick.
 
-
 #include <QString>
 #include <QStringList>
 

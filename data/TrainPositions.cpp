@@ -35,10 +35,9 @@ void along(const std::vector<QPointF>& points, double fraction, QPointF& at, QPo
     }
 }
 
-} // namespace
+}  // namespace
 
-TrainPositions::TrainPositions(std::vector<Trip> trips, MapStrokes strokes)
-    : m_strokes(std::move(strokes))
+TrainPositions::TrainPositions(std::vector<Trip> trips, MapStrokes strokes) : m_strokes(std::move(strokes))
 {
     for (Trip& t : trips) {
         std::vector<int> rows;

@@ -12,13 +12,13 @@
 #include <vector>
 
 struct TrainOnMap {
-    int trip = 0;        // index into trips()
-    int nextCall = 0;    // the call it runs to, or stands at
+    int trip = 0;      // index into trips()
+    int nextCall = 0;  // the call it runs to, or stands at
     bool standing = false;
-    QPointF at;          // picture coordinates, on the line's stroke
-    QPointF heading;     // unit vector of its travel on the picture
-    QString from;        // station it left, or stands at
-    QString to;          // station it runs to, or stands at
+    QPointF at;       // picture coordinates, on the line's stroke
+    QPointF heading;  // unit vector of its travel on the picture
+    QString from;     // station it left, or stands at
+    QString to;       // station it runs to, or stands at
 };
 
 class TrainPositions {

@@ -39,8 +39,11 @@ std::vector<Trip> readTrips(const QSqlDatabase& db)
         throw DatabaseError(QStringLiteral("The trips cannot be read: ") + q.lastError().text());
     while (q.next()) {
         byId[q.value(0).toLongLong()] = trips.size();
-        trips.push_back({shared(q.value(1).toString()), q.value(2).toString(), shared(q.value(3).toString()),
-                         shared(q.value(4).toString()), {}});
+        trips.push_back({shared(q.value(1).toString()),
+                         q.value(2).toString(),
+                         shared(q.value(3).toString()),
+                         shared(q.value(4).toString()),
+                         {}});
     }
     if (!q.exec(QStringLiteral("SELECT TRIP, EKI_J, ARR, DEP FROM TripCall ORDER BY TRIP, SEQ")))
         throw DatabaseError(QStringLiteral("The trips cannot be read: ") + q.lastError().text());
@@ -50,7 +53,8 @@ std::vector<Trip> readTrips(const QSqlDatabase& db)
             continue;
         const int arr = q.value(2).toInt();
         const int dep = q.value(3).isNull() ? -1 : q.value(3).toInt();
-        trips[it->second].calls.push_back({shared(q.value(1).toString()), arrivalSecond(arr), departureSecond(arr, dep)});
+        trips[it->second].calls.push_back(
+            {shared(q.value(1).toString()), arrivalSecond(arr), departureSecond(arr, dep)});
     }
     for (Trip& t : trips)
         t.calls.shrink_to_fit();

@@ -17,10 +17,10 @@ struct TripCall {
 };
 
 struct Trip {
-    QString line;         // ROSEN_J
-    QString train;        // train number
-    QString kind;         // 普通, 急行 ...
-    QString destination;  // where its run ends, beyond the subway when it runs on
+    QString line;                 // ROSEN_J
+    QString train;                // train number
+    QString kind;                 // 普通, 急行 ...
+    QString destination;          // where its run ends, beyond the subway when it runs on
     std::vector<TripCall> calls;  // at least two, in order
     // In service from its first arrival until it leaves its last station.
     int start() const { return calls.front().arrival; }

@@ -16,12 +16,16 @@ constexpr Properties kLineProps = Properties(Property::Visible) | Property::Capt
 }  // namespace
 
 AccessibilityControls::AccessibilityControls(TMainForm1& main, InterfaceLanguage* language)
-    : Status(main.controls, QStringLiteral("Status"), ControlKind::LiveText, Properties(Property::Caption), &main.Panel01)
+    : Status(main.controls, QStringLiteral("Status"), ControlKind::LiveText, Properties(Property::Caption),
+             &main.Panel01)
     , S13(main.controls, QStringLiteral("S13"), &main.PopupMenu3, QStringLiteral("-"))
-    , S11(main.controls, QStringLiteral("S11"), &main.PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "字幕を表示する")))
+    , S11(main.controls, QStringLiteral("S11"), &main.PopupMenu3,
+          QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "字幕を表示する")))
     // Written in both languages, so that a user who reads neither finds it.
-    , S12(main.controls, QStringLiteral("S12"), &main.PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "表示言語 / Language")))
-    , S12_1(main.controls, QStringLiteral("S12_1"), &S12, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "システムの設定に従う")))
+    , S12(main.controls, QStringLiteral("S12"), &main.PopupMenu3,
+          QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "表示言語 / Language")))
+    , S12_1(main.controls, QStringLiteral("S12_1"), &S12,
+            QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "システムの設定に従う")))
     , S12_2(main.controls, QStringLiteral("S12_2"), &S12, QStringLiteral("日本語"))
     , S12_3(main.controls, QStringLiteral("S12_3"), &S12, QStringLiteral("English"))
     , m_main(main)
@@ -36,8 +40,8 @@ AccessibilityControls::AccessibilityControls(TMainForm1& main, InterfaceLanguage
     markLanguage();
 
     for (int slot = 1; slot <= 4; ++slot) {
-        auto line = std::make_unique<Control>(main.controls, QStringLiteral("Caption%1").arg(slot), ControlKind::LedLine,
-                                              kLineProps, &main.Panel01);
+        auto line = std::make_unique<Control>(main.controls, QStringLiteral("Caption%1").arg(slot),
+                                              ControlKind::LedLine, kLineProps, &main.Panel01);
         line->setBounds(kBoardLefts[slot - 1] + 2, kLineTop, 189, kLineHeight);
         line->setColor(kBlack);
         line->setFontColor(kAmber);

@@ -52,9 +52,7 @@ void withoutAddress(Control& label, const QString& caption, Control& button, con
 
 }  // namespace
 
-TInfoForm1::TInfoForm1(Host& host, Forms& forms)
-    : m_host(host)
-    , m_forms(forms)
+TInfoForm1::TInfoForm1(Host& host, Forms& forms) : m_host(host), m_forms(forms)
 {
     caption = product::titleAndVersion();
     Panel1.setBounds(0, 0, kClientWidth, kClientHeight);

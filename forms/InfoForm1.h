@@ -40,10 +40,10 @@ public:
 
 private:
     static constexpr Properties kInfoPanelProps = Properties(Property::Visible) | kGeometry | Property::Color;
-    static constexpr Properties kInfoLabelProps =
-        Properties(Property::Visible) | Property::Caption | kGeometry | Property::FontColor;
-    static constexpr Properties kInfoButtonProps =
-        Properties(Property::Visible) | Property::Caption | kGeometry | Property::Hint | Property::Enabled;
+    static constexpr Properties kInfoLabelProps = Properties(Property::Visible) | Property::Caption | kGeometry
+        | Property::FontColor;
+    static constexpr Properties kInfoButtonProps = Properties(Property::Visible) | Property::Caption | kGeometry
+        | Property::Hint | Property::Enabled;
 
     Host& m_host;
     Forms& m_forms;

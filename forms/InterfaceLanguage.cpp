@@ -36,8 +36,7 @@ QString uiText(const char* source)
     return text == QString::fromUtf8(source) ? QCoreApplication::translate("TimeTexts", source) : text;
 }
 
-InterfaceLanguage::InterfaceLanguage(SettingsLocation settings)
-    : m_settings(std::move(settings))
+InterfaceLanguage::InterfaceLanguage(SettingsLocation settings) : m_settings(std::move(settings))
 {
     IniFile ini(m_settings);
     m_choice = parseChoice(ini.readString(kSettingsSection, kSettingsKey, QString()));

@@ -1,12 +1,12 @@
 #include "forms/MainForm1.h"
 
 #include "core/Host.h"
-#include "data/DataForm1.h"
 #include "core/JsonWriter.h"
+#include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
+#include "forms/AccessibilityControls.h"
 #include "forms/MapForm1.h"
 #include "forms/VoiceForm1.h"
-#include "forms/AccessibilityControls.h"
 
 #include <iterator>
 
@@ -19,9 +19,7 @@ void ProgressBarControl::setPosition(int position)
     }
 }
 
-TMainForm1::TMainForm1(Host& host, Forms& forms, QString folder)
-    : m_host(host)
-    , m_forms(forms)
+TMainForm1::TMainForm1(Host& host, Forms& forms, QString folder) : m_host(host), m_forms(forms)
 {
     defineWindow();
     wireHandlers();
@@ -38,7 +36,8 @@ TMainForm1::TMainForm1(Host& host, Forms& forms, QString folder)
     for (int slot = 1; slot <= 4; ++slot)
         trainPicture(slot).setShowHint(true);
     for (int n = 0; n < int(ImageList0.size()); ++n)
-        ImageList0[n] = QImage(QStringLiteral(":/segments/segment_%1.png").arg(n)).convertToFormat(QImage::Format_RGB32);
+        ImageList0[n]
+            = QImage(QStringLiteral(":/segments/segment_%1.png").arg(n)).convertToFormat(QImage::Format_RGB32);
     Info05_2.setCaption(format2(Clock1.hour()) + u':' + format2(Clock1.minute()));
     Info06_2.setCaption(Info05_2.caption());
     Info07_2.setCaption(Info05_2.caption());
@@ -102,7 +101,8 @@ void TMainForm1::wireHandlers()
     for (int slot = 1; slot <= 4; ++slot) {
         // Named as a source: an end of play is no action of the user's.
         auto notify = [this, slot, &dispatch] {
-            dispatch.deliver([this, slot] { mediaPlayerNotify(slot); }, QStringLiteral("MediaPlayerNotify%1").arg(slot));
+            dispatch.deliver([this, slot] { mediaPlayerNotify(slot); },
+                             QStringLiteral("MediaPlayerNotify%1").arg(slot));
         };
         soundPlayer(slot).onNotify = notify;
         doorSoundPlayer(slot).onNotify = notify;

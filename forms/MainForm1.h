@@ -26,7 +26,6 @@
 #include <array>
 #include <memory>
 
-
 class TDataForm1;
 class TMapForm1;
 class TInfoForm1;
@@ -34,7 +33,10 @@ class TVoiceForm1;
 class InterfaceLanguage;
 class AccessibilityControls;
 class TMainForm1;
-namespace album { class Album; struct AddResult; }
+namespace album {
+class Album;
+struct AddResult;
+}  // namespace album
 
 // A thumbnail view: the folder it shows, its files in the order shown and
 // the selected one (empty: none). The album fills it; the ui draws it.
@@ -97,10 +99,10 @@ public:
 inline constexpr Properties kPanelProps = Properties(Property::Visible) | kGeometry | Property::Color;
 inline constexpr Properties kGradientProps = kPanelProps | Property::Caption;
 inline constexpr Properties kShapeProps = kPanelProps | Property::OutlineColor | Property::Hint;
-inline constexpr Properties kLabelProps =
-    Properties(Property::Visible) | Property::Caption | kGeometry | Property::FontColor | Property::Hint;
-inline constexpr Properties kButtonProps =
-    Properties(Property::Visible) | Property::Caption | kGeometry | Property::Hint | Property::Enabled;
+inline constexpr Properties kLabelProps = Properties(Property::Visible) | Property::Caption | kGeometry
+    | Property::FontColor | Property::Hint;
+inline constexpr Properties kButtonProps = Properties(Property::Visible) | Property::Caption | kGeometry
+    | Property::Hint | Property::Enabled;
 inline constexpr Properties kGroupProps = Properties(Property::Visible) | Property::Caption;
 inline constexpr Properties kHiddenProps = Properties(Property::Visible) | Property::Caption;
 
@@ -110,10 +112,10 @@ struct SlotControls {
     PictureControl& train;
     TimerControl& timer;
     Control& rail;
-    Control& panel;                        // line panel InfoN
-    std::array<Control*, 4> panelItems;    // InfoN_01..InfoN_04
-    Control& board;                        // departure board
-    std::array<Control*, 2> boardLines;    // line 1: InfoN_3, line 2: InfoN_4
+    Control& panel;                      // line panel InfoN
+    std::array<Control*, 4> panelItems;  // InfoN_01..InfoN_04
+    Control& board;                      // departure board
+    std::array<Control*, 2> boardLines;  // line 1: InfoN_3, line 2: InfoN_4
     Control& boardClock;
     Control& timetableGroup;
     MediaPlayerControl& soundPlayer;
@@ -171,7 +173,8 @@ public:
     Control Panel00{controls, QStringLiteral("Panel00"), ControlKind::Panel, kPanelProps | Property::Caption, &Panel01};
     Control GradBox5{controls, QStringLiteral("GradBox5"), ControlKind::Gradient, kGradientProps, &Panel00};
     Control GradBox7{controls, QStringLiteral("GradBox7"), ControlKind::Gradient, kGradientProps, &Panel00};
-    ProgressBarControl ProgressBar1{controls, QStringLiteral("ProgressBar1"), ControlKind::ProgressBar, kPanelProps, &Panel00};
+    ProgressBarControl ProgressBar1{controls, QStringLiteral("ProgressBar1"), ControlKind::ProgressBar, kPanelProps,
+                                    &Panel00};
     Control ScrollBox1{controls, QStringLiteral("ScrollBox1"), ControlKind::ScrollBox, kPanelProps, &Panel00};
     Control Panel03{controls, QStringLiteral("Panel03"), ControlKind::Panel, kPanelProps, &ScrollBox1};
     Control GradBox1{controls, QStringLiteral("GradBox1"), ControlKind::Gradient, kGradientProps, &Panel03};
@@ -311,25 +314,38 @@ public:
     TimerControl Door04t{controls, QStringLiteral("Door04t"), m_host.scheduler(), m_host.dispatch(), 150, false};
 
     // ---- media players ----
-    MediaPlayerControl MediaPlayer1{controls, QStringLiteral("MediaPlayer1"), mediaDevice(QStringLiteral("MediaPlayer1"))};
-    MediaPlayerControl MediaPlayer2{controls, QStringLiteral("MediaPlayer2"), mediaDevice(QStringLiteral("MediaPlayer2"))};
-    MediaPlayerControl MediaPlayer3{controls, QStringLiteral("MediaPlayer3"), mediaDevice(QStringLiteral("MediaPlayer3"))};
-    MediaPlayerControl MediaPlayer4{controls, QStringLiteral("MediaPlayer4"), mediaDevice(QStringLiteral("MediaPlayer4"))};
-    MediaPlayerControl MediaPlayer5{controls, QStringLiteral("MediaPlayer5"), mediaDevice(QStringLiteral("MediaPlayer5"))};
-    MediaPlayerControl MediaPlayer6{controls, QStringLiteral("MediaPlayer6"), mediaDevice(QStringLiteral("MediaPlayer6"))};
-    MediaPlayerControl MediaPlayer7{controls, QStringLiteral("MediaPlayer7"), mediaDevice(QStringLiteral("MediaPlayer7"))};
-    MediaPlayerControl MediaPlayer8{controls, QStringLiteral("MediaPlayer8"), mediaDevice(QStringLiteral("MediaPlayer8"))};
+    MediaPlayerControl MediaPlayer1{controls, QStringLiteral("MediaPlayer1"),
+                                    mediaDevice(QStringLiteral("MediaPlayer1"))};
+    MediaPlayerControl MediaPlayer2{controls, QStringLiteral("MediaPlayer2"),
+                                    mediaDevice(QStringLiteral("MediaPlayer2"))};
+    MediaPlayerControl MediaPlayer3{controls, QStringLiteral("MediaPlayer3"),
+                                    mediaDevice(QStringLiteral("MediaPlayer3"))};
+    MediaPlayerControl MediaPlayer4{controls, QStringLiteral("MediaPlayer4"),
+                                    mediaDevice(QStringLiteral("MediaPlayer4"))};
+    MediaPlayerControl MediaPlayer5{controls, QStringLiteral("MediaPlayer5"),
+                                    mediaDevice(QStringLiteral("MediaPlayer5"))};
+    MediaPlayerControl MediaPlayer6{controls, QStringLiteral("MediaPlayer6"),
+                                    mediaDevice(QStringLiteral("MediaPlayer6"))};
+    MediaPlayerControl MediaPlayer7{controls, QStringLiteral("MediaPlayer7"),
+                                    mediaDevice(QStringLiteral("MediaPlayer7"))};
+    MediaPlayerControl MediaPlayer8{controls, QStringLiteral("MediaPlayer8"),
+                                    mediaDevice(QStringLiteral("MediaPlayer8"))};
 
     // ---- menus: the station directory (built from its table) and the sound settings ----
     Control PopupMenu1{controls, QStringLiteral("PopupMenu1"), ControlKind::Menu, Properties()};
     Control PopupMenu3{controls, QStringLiteral("PopupMenu3"), ControlKind::Menu, Properties()};
-    MenuItemControl S01{controls, QStringLiteral("S01"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[発着音]を鳴らす")), true};
-    MenuItemControl S02{controls, QStringLiteral("S02"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[ホームアナウンス]を流す")), true};
+    MenuItemControl S01{controls, QStringLiteral("S01"), &PopupMenu3,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[発着音]を鳴らす")), true};
+    MenuItemControl S02{controls, QStringLiteral("S02"), &PopupMenu3,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[ホームアナウンス]を流す")), true};
     // The platform's acoustics on sounds and announcements; off: the dry sound.
-    MenuItemControl S08{controls, QStringLiteral("S08"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[ホームの響き]を付ける")), true};
+    MenuItemControl S08{controls, QStringLiteral("S08"), &PopupMenu3,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[ホームの響き]を付ける")), true};
     MenuItemControl S03{controls, QStringLiteral("S03"), &PopupMenu3, QStringLiteral("-")};
-    MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "日本語[Japanese]")), true};
-    MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "英語[English]"))};
+    MenuItemControl S04{controls, QStringLiteral("S04"), &PopupMenu3,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "日本語[Japanese]")), true};
+    MenuItemControl S05{controls, QStringLiteral("S05"), &PopupMenu3,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "英語[English]"))};
     MenuItemControl S06{controls, QStringLiteral("S06"), &PopupMenu3, QStringLiteral("-")};
     MenuItemControl S07{controls, QStringLiteral("S07"), &PopupMenu3, QString::fromUtf8(timetext::kMenuItem)};
     MenuItemControl S10{controls, QStringLiteral("S10"), &PopupMenu3, QStringLiteral("-")};
@@ -342,14 +358,20 @@ public:
 
     // the photo album's menu; P04 carries the two sort orders
     Control PopupMenu2{controls, QStringLiteral("PopupMenu2"), ControlKind::Menu, Properties()};
-    MenuItemControl P01{controls, QStringLiteral("P01"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の追加"))};
-    MenuItemControl P02{controls, QStringLiteral("P02"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の削除"))};
+    MenuItemControl P01{controls, QStringLiteral("P01"), &PopupMenu2,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の追加"))};
+    MenuItemControl P02{controls, QStringLiteral("P02"), &PopupMenu2,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の削除"))};
     MenuItemControl P03{controls, QStringLiteral("P03"), &PopupMenu2, QStringLiteral("-")};
-    MenuItemControl P04{controls, QStringLiteral("P04"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の整列"))};
-    MenuItemControl P04_1{controls, QStringLiteral("P04_1"), &P04, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "名前順")), true};
-    MenuItemControl P04_2{controls, QStringLiteral("P04_2"), &P04, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "日付順"))};
+    MenuItemControl P04{controls, QStringLiteral("P04"), &PopupMenu2,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "写真の整列"))};
+    MenuItemControl P04_1{controls, QStringLiteral("P04_1"), &P04,
+                          QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "名前順")), true};
+    MenuItemControl P04_2{controls, QStringLiteral("P04_2"), &P04,
+                          QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "日付順"))};
     MenuItemControl P05{controls, QStringLiteral("P05"), &PopupMenu2, QStringLiteral("-")};
-    MenuItemControl P06{controls, QStringLiteral("P06"), &PopupMenu2, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "管理フォルダを開く"))};
+    MenuItemControl P06{controls, QStringLiteral("P06"), &PopupMenu2,
+                        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "管理フォルダを開く"))};
 
     // The hidden voice settings window, created by the speech set-up.
     std::unique_ptr<TVoiceForm1> VoiceForm1;
@@ -366,18 +388,66 @@ public:
 
     // ---- the slot table: the controls of slots 1..4, built once ----
     const std::array<SlotControls, 4> slotTable{{
-        {Train01, Train01t, Rail01, Info01, {&Info01_01, &Info01_02, &Info01_03, &Info01_04}, Info05,
-         {&Info05_3, &Info05_4}, Info05_2, OutlookGroup2_1, MediaPlayer1, MediaPlayer5, nullptr, nullptr, nullptr,
+        {Train01,
+         Train01t,
+         Rail01,
+         Info01,
+         {&Info01_01, &Info01_02, &Info01_03, &Info01_04},
+         Info05,
+         {&Info05_3, &Info05_4},
+         Info05_2,
+         OutlookGroup2_1,
+         MediaPlayer1,
+         MediaPlayer5,
+         nullptr,
+         nullptr,
+         nullptr,
          Voice1},
-        {Train02, Train02t, Rail02, Info02, {&Info02_01, &Info02_02, &Info02_03, &Info02_04}, Info06,
-         {&Info06_3, &Info06_4}, Info06_2, OutlookGroup2_2, MediaPlayer2, MediaPlayer6, &Door02, &Door02t,
-         &ImageList1, Voice2},
-        {Train03, Train03t, Rail03, Info03, {&Info03_01, &Info03_02, &Info03_03, &Info03_04}, Info07,
-         {&Info07_3, &Info07_4}, Info07_2, OutlookGroup2_3, MediaPlayer3, MediaPlayer7, nullptr, nullptr, nullptr,
+        {Train02,
+         Train02t,
+         Rail02,
+         Info02,
+         {&Info02_01, &Info02_02, &Info02_03, &Info02_04},
+         Info06,
+         {&Info06_3, &Info06_4},
+         Info06_2,
+         OutlookGroup2_2,
+         MediaPlayer2,
+         MediaPlayer6,
+         &Door02,
+         &Door02t,
+         &ImageList1,
+         Voice2},
+        {Train03,
+         Train03t,
+         Rail03,
+         Info03,
+         {&Info03_01, &Info03_02, &Info03_03, &Info03_04},
+         Info07,
+         {&Info07_3, &Info07_4},
+         Info07_2,
+         OutlookGroup2_3,
+         MediaPlayer3,
+         MediaPlayer7,
+         nullptr,
+         nullptr,
+         nullptr,
          Voice3},
-        {Train04, Train04t, Rail04, Info04, {&Info04_01, &Info04_02, &Info04_03, &Info04_04}, Info08,
-         {&Info08_3, &Info08_4}, Info08_2, OutlookGroup2_4, MediaPlayer4, MediaPlayer8, &Door04, &Door04t,
-         &ImageList2, Voice4},
+        {Train04,
+         Train04t,
+         Rail04,
+         Info04,
+         {&Info04_01, &Info04_02, &Info04_03, &Info04_04},
+         Info08,
+         {&Info08_3, &Info08_4},
+         Info08_2,
+         OutlookGroup2_4,
+         MediaPlayer4,
+         MediaPlayer8,
+         &Door04,
+         &Door04t,
+         &ImageList2,
+         Voice4},
     }};
     const SlotControls& slotControls(int slot) const { return slotTable[slot - 1]; }
     PictureControl& trainPicture(int slot) { return slotControls(slot).train; }
@@ -437,12 +507,12 @@ public:
     // operation/TrainMotion.cpp: run-in, halt and departure
     void Train00tTimer();
     void trainTick(int slot);  // a tick of the slot's train timer: one step
-    int stopPoint(int slot);  // rest position of the slot's train, from the current widths
+    int stopPoint(int slot);   // rest position of the slot's train, from the current widths
     // A train is on the slot, still, at its rest position: what a departure needs.
     bool trainStands(int slot);
     // operation/Doors.cpp: the doors of slots 2 and 4
     void doorTick(int slot);  // a tick of the slot's door timer: one frame
-    void resetDoors();  // doors still and off the scene, strips cleared
+    void resetDoors();        // doors still and off the scene, strips cleared
     void clearDoorStrip(PictureControl& strip);
     // operation/InterruptProcessing.cpp
     void Button2Click(Control* sender);
@@ -472,7 +542,7 @@ public:
     // The scale the windows are shown at, in per cent (the ui tells it; 0 unknown).
     void setViewScaleShown(int percent);
     MenuItemControl& viewScaleItem(int index);
-    int viewScale = 0;        // the chosen scale, per cent; 0 the desktop's
+    int viewScale = 0;  // the chosen scale, per cent; 0 the desktop's
     int viewScaleShown = 0;
     bool viewScaleStored = false;  // VIEW_SCALE was in the settings file
 

@@ -126,9 +126,10 @@ void TMainForm1::defineWindow()
     Panel02.look.sunken = true;
     OutlookBar2.setBounds(1, 1, 410, 130);
     OutlookBar2.setColor(kBlack);
-    const QString groupCaptions[4] = {
-        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表１")), QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表２")),
-        QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表３")), QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表４"))};
+    const QString groupCaptions[4] = {QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表１")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表２")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表３")),
+                                      QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "時刻表４"))};
     MemoControl* memos[4] = {&DBMemo1, &DBMemo2, &DBMemo3, &DBMemo4};
     for (int slot = 1; slot <= 4; ++slot) {
         timetableGroup(slot).setCaption(groupCaptions[slot - 1]);
@@ -271,8 +272,10 @@ void TMainForm1::defineWindow()
         const char* hint;
     };
     const Fade fades[] = {
-        {&FadeButton2, 758, 60, "MAP", QT_TRANSLATE_NOOP("Quorel", "路線図表示")},      {&FadeButton1, 818, 60, "SOUND", QT_TRANSLATE_NOOP("Quorel", "サウンド設定")},
-        {&FadeButton5, 882, 40, "SITE", QT_TRANSLATE_NOOP("Quorel", "公式サイト")},     {&FadeButton0, 922, 40, "INFO.", QT_TRANSLATE_NOOP("Quorel", "ソフトウェア情報")},
+        {&FadeButton2, 758, 60, "MAP", QT_TRANSLATE_NOOP("Quorel", "路線図表示")},
+        {&FadeButton1, 818, 60, "SOUND", QT_TRANSLATE_NOOP("Quorel", "サウンド設定")},
+        {&FadeButton5, 882, 40, "SITE", QT_TRANSLATE_NOOP("Quorel", "公式サイト")},
+        {&FadeButton0, 922, 40, "INFO.", QT_TRANSLATE_NOOP("Quorel", "ソフトウェア情報")},
         {&FadeButton4, 962, 20, "?", QT_TRANSLATE_NOOP("Quorel", "ユーザーズガイド")},
     };
     for (const Fade& f : fades) {

@@ -2,8 +2,8 @@
 
 #include "core/Host.h"
 #include "core/JsonWriter.h"
-#include "forms/MainForm1.h"
 #include "data/MapMarkers.h"
+#include "forms/MainForm1.h"
 
 TMapForm1::TMapForm1(Host& host, Forms& forms)
     : TrainsTimer(controls, QStringLiteral("TrainsTimer"), host.scheduler(), host.dispatch(), kTrainsInterval, false)

@@ -26,8 +26,8 @@ public:
     // The white scroll box filling the client area and the picture it carries.
     Control ScrollBox1{controls, QStringLiteral("ScrollBox1"), ControlKind::ScrollBox,
                        Properties(Property::Visible) | kGeometry | Property::Color};
-    Control Image1{controls, QStringLiteral("Image1"), ControlKind::Picture,
-                   Properties(Property::Visible) | kGeometry, &ScrollBox1};
+    Control Image1{controls, QStringLiteral("Image1"), ControlKind::Picture, Properties(Property::Visible) | kGeometry,
+                   &ScrollBox1};
     // The markers SN_..., children of the picture, lowest first: where two
     // overlap, the later one receives the press.
     const std::vector<std::unique_ptr<Control>>& markers() const { return m_markers; }

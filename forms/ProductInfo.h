@@ -9,7 +9,10 @@ namespace product {
 
 inline const QString kTitle = QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR");
 inline const QString kVersion = QStringLiteral("1.0");
-inline QString titleAndVersion() { return kTitle + QStringLiteral("  Version ") + kVersion; }
+inline QString titleAndVersion()
+{
+    return kTitle + QStringLiteral("  Version ") + kVersion;
+}
 
 // The project's own web page and support mail. Empty until the project has
 // addresses of its own: their links are then shown disabled and open nothing.

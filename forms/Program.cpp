@@ -6,8 +6,7 @@
 
 #include <QDir>
 
-Program::Program(Host& host, const QString& programFolder)
-    : m_host(host)
+Program::Program(Host& host, const QString& programFolder) : m_host(host)
 {
     language = std::make_unique<InterfaceLanguage>(SettingsLocation::forProgramFolder(programFolder));
     forms.language = language.get();

@@ -4,11 +4,11 @@
 // information window; and the list of every window (forms.windows). The same
 // sequence runs in the real program and in the probe; only the host differs.
 
-#include "forms/MainForm1.h"
 #include "data/DataForm1.h"
 #include "forms/InfoForm1.h"
-#include "forms/MapForm1.h"
 #include "forms/InterfaceLanguage.h"
+#include "forms/MainForm1.h"
+#include "forms/MapForm1.h"
 
 #include <memory>
 

@@ -32,5 +32,5 @@ inline constexpr int platformOfSlot(int slot)
 }
 // The clock's face: green on the program's own time, violet while the user
 // has moved it.
-inline constexpr int kClockFace = 32768;           // RGB(0, 128, 0)
-inline constexpr int kShiftedClockFace = 11151450; // RGB(90, 40, 170)
+inline constexpr int kClockFace = 32768;            // RGB(0, 128, 0)
+inline constexpr int kShiftedClockFace = 11151450;  // RGB(90, 40, 170)

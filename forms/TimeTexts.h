@@ -33,12 +33,11 @@ inline constexpr const char* kTimeFormat = QT_TRANSLATE_NOOP("TimeTexts", "HH:mm
 inline constexpr const char* kServiceDay = QT_TRANSLATE_NOOP("TimeTexts", "%1%2 の運行: %3");
 inline constexpr const char* kWeekdayTimetable = QT_TRANSLATE_NOOP("TimeTexts", "平日ダイヤ");
 inline constexpr const char* kHolidayTimetable = QT_TRANSLATE_NOOP("TimeTexts", "土休日ダイヤ");
-inline constexpr const char* kNightNote =
-    QT_TRANSLATE_NOOP("TimeTexts", "3時までの列車は前日の運行に含まれます");
-inline constexpr const char* kDayNames[] = {
-    QT_TRANSLATE_NOOP("TimeTexts", "月"), QT_TRANSLATE_NOOP("TimeTexts", "火"), QT_TRANSLATE_NOOP("TimeTexts", "水"),
-    QT_TRANSLATE_NOOP("TimeTexts", "木"), QT_TRANSLATE_NOOP("TimeTexts", "金"), QT_TRANSLATE_NOOP("TimeTexts", "土"),
-    QT_TRANSLATE_NOOP("TimeTexts", "日")};
+inline constexpr const char* kNightNote = QT_TRANSLATE_NOOP("TimeTexts", "3時までの列車は前日の運行に含まれます");
+inline constexpr const char* kDayNames[] = {QT_TRANSLATE_NOOP("TimeTexts", "月"), QT_TRANSLATE_NOOP("TimeTexts", "火"),
+                                            QT_TRANSLATE_NOOP("TimeTexts", "水"), QT_TRANSLATE_NOOP("TimeTexts", "木"),
+                                            QT_TRANSLATE_NOOP("TimeTexts", "金"), QT_TRANSLATE_NOOP("TimeTexts", "土"),
+                                            QT_TRANSLATE_NOOP("TimeTexts", "日")};
 
 // The main window's title: "%1" the program's title, "%2" the date and
 // time; the program's title last, after " — ", as the windows' titles end.
@@ -47,7 +46,10 @@ inline constexpr const char* kTitleTokyo = QT_TRANSLATE_NOOP("TimeTexts", "東�
 inline constexpr const char* kTitleShiftedTokyo = QT_TRANSLATE_NOOP("TimeTexts", "指定時刻 (東京) %2 — %1");
 inline constexpr const char* kTitleDateTimeFormat = QT_TRANSLATE_NOOP("TimeTexts", "yyyy/MM/dd(%1) HH:mm");
 
-inline QString text(const char* source) { return QCoreApplication::translate("TimeTexts", source); }
+inline QString text(const char* source)
+{
+    return QCoreApplication::translate("TimeTexts", source);
+}
 
 // "2026年11月7日(土)"
 QString dateText(const QDate& date);

@@ -56,9 +56,8 @@ void TMainForm1::viewScaleClick(int percent)
     viewScale = percent;
     showViewScale();
     // The program's time goes on in the new start when it was moved.
-    const QString startAt = m_host.scheduler().shifted()
-        ? programTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        : QString();
+    const QString startAt = m_host.scheduler().shifted() ? programTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                         : QString();
     m_host.dialogs().startAgain(startAt);
 }
 

@@ -22,7 +22,10 @@ inline constexpr const char* kDesktopShown = QT_TRANSLATE_NOOP("Quorel", "（%1 
 inline constexpr const char* kFitted = QT_TRANSLATE_NOOP("Quorel", "（画面に合わせて %1 %）");
 
 // In the interface's language.
-inline QString text(const char* source) { return uiText(source); }
+inline QString text(const char* source)
+{
+    return uiText(source);
+}
 
 inline constexpr int kDesktop = 0;
 // The menu's choices in order.

@@ -2,8 +2,8 @@
 // The hidden voice settings window: the four speech instances of the track
 // slots and the list of installed voices.
 
-#include "core/Control.h"
 #include "core/ComboBoxControl.h"
+#include "core/Control.h"
 #include "core/SpeechEngine.h"
 
 #include <array>

@@ -28,7 +28,11 @@ public:
     // The form's state beyond its controls changed (the map's trains).
     virtual void refresh() {}
     // Pops up one of the window's menus at a point of the desktop.
-    virtual void popUpMenu(const QString& menu, const QPoint& at) { Q_UNUSED(menu) Q_UNUSED(at) }
+    virtual void popUpMenu(const QString& menu, const QPoint& at)
+    {
+        Q_UNUSED(menu)
+        Q_UNUSED(at)
+    }
 };
 
 // One window of the program.

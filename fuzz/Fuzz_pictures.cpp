@@ -4,10 +4,10 @@
 // give a picture or a clear failure, within the readers' own limits of
 // memory and time.
 
+#include "FuzzApp.h"
 #include "album/ThumbnailMaker.h"
 #include "core/Failure.h"
 #include "core/PictureControl.h"
-#include "FuzzApp.h"
 
 #include <QFile>
 #include <QTemporaryDir>

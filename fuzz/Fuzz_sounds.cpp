@@ -5,9 +5,9 @@
 // (kept when whole, dropped otherwise). Any bytes give a length or -1, a
 // normalised file or false, never a crash, a hang or a damaged file.
 
+#include "core/WaveFile.h"
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/SpeechCache.h"
-#include "core/WaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 // time. Whatever the row holds: boxes with clear messages, never a crash, a
 // hang or a storm of boxes.
 
+#include "FuzzApp.h"
 #include "hosts/recording/EventLog.h"
 #include "support/ProgramHarness.h"
-#include "FuzzApp.h"
 
 #include <QFileInfo>
 #include <cstdint>
@@ -18,10 +18,12 @@ namespace {
 
 // The columns the bytes fill, in order; line and station stay "L" and "B"
 // so that the move finds the row.
-const QStringList kStationColumns = QStringLiteral(
-    "ROSEN_E EKI_E STA_NO COLOR FLOOR ADDRESS URL1 RINSETU HOME STRUCT1 STRUCT2 HOMEN1 HOMEN2 NORIBA1 NORIBA2 "
-    "ZIKOKU1 ZIKOKU2 ZIKOKU3 ZIKOKU4 P_ZIKOKU1 P_ZIKOKU2 P_ZIKOKU3 P_ZIKOKU4 END CYAKU1 HATU1 CYAKU2 HATU2 "
-    "RENRAKU_J RENRAKU_E").split(u' ');
+const QStringList kStationColumns
+    = QStringLiteral(
+          "ROSEN_E EKI_E STA_NO COLOR FLOOR ADDRESS URL1 RINSETU HOME STRUCT1 STRUCT2 HOMEN1 HOMEN2 NORIBA1 NORIBA2 "
+          "ZIKOKU1 ZIKOKU2 ZIKOKU3 ZIKOKU4 P_ZIKOKU1 P_ZIKOKU2 P_ZIKOKU3 P_ZIKOKU4 END CYAKU1 HATU1 CYAKU2 HATU2 "
+          "RENRAKU_J RENRAKU_E")
+          .split(u' ');
 const QStringList kTrainColumns = QStringLiteral("IMAGE TYPE SOUND ZAHYO").split(u' ');
 
 // More boxes than this in four minutes without a move is a storm, and so
@@ -67,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     StationFixture& f = fixture();
     f.clearRows();
-    f.addStation(stationRow(QStringLiteral("L"), QStringLiteral("A"), {{QStringLiteral("EKI_E"), QStringLiteral("Ay")}}));
+    f.addStation(
+        stationRow(QStringLiteral("L"), QStringLiteral("A"), {{QStringLiteral("EKI_E"), QStringLiteral("Ay")}}));
     f.addStation(station);
-    f.addStation(stationRow(QStringLiteral("L"), QStringLiteral("C"), {{QStringLiteral("EKI_E"), QStringLiteral("Cee")}}));
+    f.addStation(
+        stationRow(QStringLiteral("L"), QStringLiteral("C"), {{QStringLiteral("EKI_E"), QStringLiteral("Cee")}}));
     f.addTrain(train);
     f.write();
 

@@ -3,11 +3,11 @@
 
 #include "core/Host.h"
 #include "core/WebAddress.h"
+#include "data/LineOperators.h"
 #include "forms/InfoForm1.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 #include "forms/ProductInfo.h"
-#include "data/LineOperators.h"
 
 void TMainForm1::FadeButton4Click()
 {

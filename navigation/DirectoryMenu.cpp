@@ -15,7 +15,10 @@ std::vector<DirectoryMenuItem> buildMenu()
 {
     std::vector<DirectoryMenuItem> menu;
     // No station of its own: it opens the route map (SN_00Click).
-    menu.push_back({DirectoryMenuItem::Kind::Pick, QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[路線図] から選択する")), nullptr, {}});
+    menu.push_back({DirectoryMenuItem::Kind::Pick,
+                    QStringLiteral(QT_TRANSLATE_NOOP("Quorel", "[路線図] から選択する")),
+                    nullptr,
+                    {}});
     menu.push_back(separator());
     for (const DirectoryGroup& group : stationDirectory()) {
         if (QByteArrayView(group.name) == "SN_A")

@@ -11,8 +11,8 @@ struct DirectoryMenuItem {
     enum class Kind { Pick, Separator, SubMenu };
     Kind kind = Kind::Pick;
     QString caption;
-    const DirectoryEntry* entry = nullptr;   // the station a pick moves to; nullptr: no move
-    std::vector<DirectoryMenuItem> items;    // a sub-menu's items
+    const DirectoryEntry* entry = nullptr;  // the station a pick moves to; nullptr: no move
+    std::vector<DirectoryMenuItem> items;   // a sub-menu's items
 };
 
 // The route map item, a separator, then one sub-menu per line group (a

@@ -2,9 +2,9 @@
 // time, their hints, and the list a click on one opens. The positions are
 // computed here from the day's trips; the ui only draws them.
 
+#include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 #include "forms/MapForm1.h"
-#include "forms/InterfaceLanguage.h"
 
 #include "core/Failure.h"
 #include "core/Host.h"
@@ -24,7 +24,9 @@ constexpr double kTrainReach = 6.0;
 QString clockText(int second)
 {
     const int minutes = second / 60;
-    return QStringLiteral("%1:%2").arg((minutes / 60) % 24, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg((minutes / 60) % 24, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString shownStation(const QString& station)
@@ -35,7 +37,7 @@ QString shownStation(const QString& station)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 void TMapForm1::windowShown()
 {
@@ -84,7 +86,7 @@ void TMapForm1::loadTrips()
     askedTrip.reset();
     QFile file(kStrokesResource);
     const MapStrokes strokes = MapStrokes::parse(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                                                                 : QString());
+                                                                                : QString());
     std::vector<Trip> trips;
     try {
         trips = readTrips(data.database.connection());
@@ -114,8 +116,8 @@ QString TMapForm1::trainHint(const TrainOnMap& train) const
     const int next = train.standing ? train.nextCall + 1 : train.nextCall;
     QString text = uiText(QT_TRANSLATE_NOOP("Quorel", "%1 %2行")).arg(trip.kind, shownStation(trip.destination));
     if (next < int(trip.calls.size()))
-        text += uiText(QT_TRANSLATE_NOOP("Quorel", "\n次は %1 %2")).arg(shownStation(trip.calls[next].station),
-                                                  clockText(trip.calls[next].arrival));
+        text += uiText(QT_TRANSLATE_NOOP("Quorel", "\n次は %1 %2"))
+                    .arg(shownStation(trip.calls[next].station), clockText(trip.calls[next].arrival));
     else
         text += uiText(QT_TRANSLATE_NOOP("Quorel", "\n%1 止まり")).arg(shownStation(trip.calls.back().station));
     return text;
@@ -148,7 +150,8 @@ QString TMapForm1::askedTitle() const
     if (!askedTrip)
         return {};
     const Trip& trip = m_positions.trips()[*askedTrip];
-    return uiText(QT_TRANSLATE_NOOP("Quorel", "%1 %2 %3行 (%4)")).arg(trip.line, trip.kind, shownStation(trip.destination), trip.train);
+    return uiText(QT_TRANSLATE_NOOP("Quorel", "%1 %2 %3行 (%4)"))
+        .arg(trip.line, trip.kind, shownStation(trip.destination), trip.train);
 }
 
 QStringList TMapForm1::askedCalls() const

@@ -4,9 +4,9 @@
 
 #include "forms/MainForm1.h"
 
+#include "core/Failure.h"
 #include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
-#include "core/Failure.h"
 
 void TMainForm1::Clock1ClockTime(int hour, int minute, int second)
 {
@@ -159,10 +159,9 @@ void TMainForm1::loadTrainPicture(int slot)
 {
     const SelectedTrain& selected = slotState(slot).train;
     PictureControl& train = trainPicture(slot);
-    const QImage picture = PictureControl::readBitmap(
-        PictureControl::pathInFolder(programFolder + QStringLiteral("/Train"),
-                                     selectedTrainField(slot, selected.image, QStringLiteral("IMAGE")),
-                                     QStringLiteral(".dat")));
+    const QImage picture = PictureControl::readBitmap(PictureControl::pathInFolder(
+        programFolder + QStringLiteral("/Train"), selectedTrainField(slot, selected.image, QStringLiteral("IMAGE")),
+        QStringLiteral(".dat")));
     train.setPicture(picture);
     train.setHint(selectedTrainField(slot, selected.type, QStringLiteral("TYPE")));
     train.setVisible(false);

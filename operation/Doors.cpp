@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "data/CommaText.h"
 #include "core/Conversion.h"
+#include "data/CommaText.h"
 
 #include <QPainter>
 

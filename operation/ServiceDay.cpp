@@ -62,10 +62,11 @@ void TMainForm1::useTimetable(calendar::DayType day)
     } catch (const DatabaseError& e) {
         // Not tried again at every minute; a move of the time tries again.
         m_timetableFailed[int(day)] = true;
-        throw DatabaseError(e.message() + QStringLiteral(" The %1 timetable stays in use.")
-                                              .arg(timetableDay == calendar::DayType::Weekday
-                                                       ? QStringLiteral("weekday")
-                                                       : QStringLiteral("Saturday/holiday")));
+        throw DatabaseError(e.message()
+                            + QStringLiteral(" The %1 timetable stays in use.")
+                                  .arg(timetableDay == calendar::DayType::Weekday
+                                           ? QStringLiteral("weekday")
+                                           : QStringLiteral("Saturday/holiday")));
     }
     timetableDay = day;
 }

@@ -2,8 +2,8 @@
 // down or speeds up by the timer's interval, changed at fixed distances from
 // the stop point (the tables in data/MotionProfiles.h).
 
-#include "forms/MainForm1.h"
 #include "forms/AccessibilityControls.h"
+#include "forms/MainForm1.h"
 
 #include "data/DataForm1.h"
 #include "data/MotionProfiles.h"

@@ -6,16 +6,16 @@
 //                [--album-add PATH...] [--album-delete NAME] [--click CONTROL]...
 //   quorel-probe [--program-folder DIR] --pronounce VOICE   (texts on standard input)
 
-#include "core/IniFile.h"
-#include "core/ProgramFolder.h"
-#include "forms/Program.h"
-#include "core/JsonWriter.h"
-#include "probe/StateReport.h"
-#include "hosts/recording/RecordingHost.h"
 #include "core/Failure.h"
-#include "hosts/real/RealSpeechEngine.h"
-#include "core/WaveFile.h"
+#include "core/IniFile.h"
+#include "core/JsonWriter.h"
 #include "core/LoudspeakerZones.h"
+#include "core/ProgramFolder.h"
+#include "core/WaveFile.h"
+#include "forms/Program.h"
+#include "hosts/real/RealSpeechEngine.h"
+#include "hosts/recording/RecordingHost.h"
+#include "probe/StateReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,7 +45,9 @@ int usage(const QString& message)
 class SpeechOut {
 public:
     SpeechOut(RecordingHost& host, const QString& programFolder, const QString& folder)
-        : m_host(host), m_engine(SpeechSetup::forProgramFolder(programFolder)), m_folder(folder)
+        : m_host(host)
+        , m_engine(SpeechSetup::forProgramFolder(programFolder))
+        , m_folder(folder)
     {
         for (const RealSpeechEngine::Voice& v : m_engine.voices())
             host.speechEngine().voices.push_back({v.productName, v.gender, v.languageId});
@@ -74,7 +76,8 @@ public:
                 loop.quit();
             });
             loop.exec();
-            const QString target = QDir(m_folder).filePath(QStringLiteral("%1.wav").arg(++number, 3, 10, QLatin1Char('0')));
+            const QString target = QDir(m_folder).filePath(
+                QStringLiteral("%1.wav").arg(++number, 3, 10, QLatin1Char('0')));
             QFile::remove(target);
             const bool written = !rendered.isEmpty() && QFile::copy(rendered, target);
             m_host.log().addField(s.eventIndex, QStringLiteral("wav"), written ? target : QString());
@@ -83,7 +86,8 @@ public:
 
             int zone = s.zone;
             if (zone == 0)
-                zone = ownZones.contains(s.instance) ? ownZones[s.instance] : (ownZones[s.instance] = -1 - int(ownZones.size()));
+                zone = ownZones.contains(s.instance) ? ownZones[s.instance]
+                                                     : (ownZones[s.instance] = -1 - int(ownZones.size()));
             while (zones.front(zone) != 0 && ends.value(zones.front(zone)) <= s.at)
                 zones.pop(zone);
             if (!zones.enqueue(zone, quint64(number), s.text)) {
@@ -157,22 +161,31 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("quorel"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Runs the simulator's core in simulated time and prints its state."));
+    parser.setApplicationDescription(
+        QStringLiteral("Runs the simulator's core in simulated time and prints its state."));
     parser.addHelpOption();
-    const QCommandLineOption folderOption(QStringLiteral("program-folder"),
-                                          QStringLiteral("Program folder (default: the program's own, as the simulator finds it)."),
-                                          QStringLiteral("DIR"));
-    const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("Current line (overrides NOW_ROSEN)."), QStringLiteral("L"));
-    const QCommandLineOption stationOption(QStringLiteral("station"), QStringLiteral("Current station (overrides NOW_EKI)."), QStringLiteral("S"));
-    const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Local time when the window is shown."), QStringLiteral("HH:MM:SS"));
-    const QCommandLineOption dateOption(QStringLiteral("date"),
-                                        QStringLiteral("Date of --at: the day's timetable follows the calendar and the service day."),
-                                        QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption advanceOption(QStringLiteral("advance"), QStringLiteral("Seconds to run afterwards."), QStringLiteral("SECONDS"), QStringLiteral("0"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the pseudo-random generator."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption speechOutOption(QStringLiteral("speech-out"),
-                                             QStringLiteral("Speak through the real engine and write each announcement to DIR/NNN.wav."),
-                                             QStringLiteral("DIR"));
+    const QCommandLineOption folderOption(
+        QStringLiteral("program-folder"),
+        QStringLiteral("Program folder (default: the program's own, as the simulator finds it)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption lineOption(QStringLiteral("line"), QStringLiteral("Current line (overrides NOW_ROSEN)."),
+                                        QStringLiteral("L"));
+    const QCommandLineOption stationOption(QStringLiteral("station"),
+                                           QStringLiteral("Current station (overrides NOW_EKI)."), QStringLiteral("S"));
+    const QCommandLineOption atOption(QStringLiteral("at"), QStringLiteral("Local time when the window is shown."),
+                                      QStringLiteral("HH:MM:SS"));
+    const QCommandLineOption dateOption(
+        QStringLiteral("date"),
+        QStringLiteral("Date of --at: the day's timetable follows the calendar and the service day."),
+        QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption advanceOption(QStringLiteral("advance"), QStringLiteral("Seconds to run afterwards."),
+                                           QStringLiteral("SECONDS"), QStringLiteral("0"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the pseudo-random generator."),
+                                        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption speechOutOption(
+        QStringLiteral("speech-out"),
+        QStringLiteral("Speak through the real engine and write each announcement to DIR/NNN.wav."),
+        QStringLiteral("DIR"));
     const QCommandLineOption pronounceOption(
         QStringLiteral("pronounce"),
         QStringLiteral("Read texts from standard input and print, for each, what the voice of the language "
@@ -180,19 +193,23 @@ int main(int argc, char** argv)
         QStringLiteral("VOICE"));
     const QCommandLineOption albumAddOption(
         QStringLiteral("album-add"),
-        QStringLiteral("After the advance, adds the pictures (this and the further arguments) to the album as its menu does."),
+        QStringLiteral(
+            "After the advance, adds the pictures (this and the further arguments) to the album as its menu does."),
         QStringLiteral("PATH"));
     const QCommandLineOption albumDeleteOption(
         QStringLiteral("album-delete"),
-        QStringLiteral("After the adds, deletes the album's picture of that name as its menu does (the question answered Yes)."),
+        QStringLiteral(
+            "After the adds, deletes the album's picture of that name as its menu does (the question answered Yes)."),
         QStringLiteral("NAME"));
     const QCommandLineOption clickOption(
         QStringLiteral("click"),
-        QStringLiteral("Last, clicks the named control as the window does; repeatable, in order (WINDOW.X for a control of another window, as the report names it)."),
+        QStringLiteral(
+            "Last, clicks the named control as the window does; repeatable, in order (WINDOW.X for a control of another window, as the report names it)."),
         QStringLiteral("CONTROL"));
     parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption,
                        speechOutOption, pronounceOption, albumAddOption, albumDeleteOption, clickOption});
-    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("More pictures for --album-add."), QStringLiteral("[PATH...]"));
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("More pictures for --album-add."),
+                                 QStringLiteral("[PATH...]"));
     parser.process(app);
     if (!parser.positionalArguments().isEmpty() && !parser.isSet(albumAddOption))
         return usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));

@@ -1,9 +1,9 @@
 #include "probe/StateReport.h"
 
-#include "forms/Program.h"
-#include "core/JsonWriter.h"
-#include "hosts/recording/EventLog.h"
 #include "album/Album.h"
+#include "core/JsonWriter.h"
+#include "forms/Program.h"
+#include "hosts/recording/EventLog.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -240,8 +240,8 @@ QString stateReport(Program* running, const EventLog& log)
         json.member(QStringLiteral("followsCalendar"), main.followsCalendar);
         json.member(QStringLiteral("dayType"), dayTypeName(main.timetableDay));
         json.member(QStringLiteral("database"), QFileInfo(data.database.filePath()).fileName());
-        json.member(QStringLiteral("zone"), scheduler.clockZone() == ClockZone::Tokyo ? QStringLiteral("tokyo")
-                                                                                       : QStringLiteral("local"));
+        json.member(QStringLiteral("zone"),
+                    scheduler.clockZone() == ClockZone::Tokyo ? QStringLiteral("tokyo") : QStringLiteral("local"));
         json.member(QStringLiteral("shifted"), scheduler.shifted());
         json.endObject();
     }

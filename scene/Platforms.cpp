@@ -4,11 +4,11 @@
 #include "forms/InterfaceLanguage.h"
 #include "forms/MainForm1.h"
 
-#include "core/Host.h"
 #include "core/Conversion.h"
+#include "core/Host.h"
 #include "data/DataForm1.h"
-#include "data/ShiftJisText.h"
 #include "data/PlatformLayouts.h"
+#include "data/ShiftJisText.h"
 
 #include <QPainter>
 
@@ -85,7 +85,8 @@ void TMainForm1::applyLayout()
             slotState(slot).leftToRight = layout->directions[slot - 1] == PlatformLayout::LeftToRight;
     }
 
-    const QString lineNames = row.fieldAsString(QStringLiteral("ROSEN_J")) + u' ' + row.fieldAsString(QStringLiteral("ROSEN_E"));
+    const QString lineNames = row.fieldAsString(QStringLiteral("ROSEN_J")) + u' '
+        + row.fieldAsString(QStringLiteral("ROSEN_E"));
     const int lineColor = row.fieldAsInteger(QStringLiteral("COLOR"));
     auto label = [&](int slot, const QString& direction, const QString& trackNumber) {
         if (slot == 0)
@@ -96,15 +97,17 @@ void TMainForm1::applyLayout()
         linePanelItem(slot, 3).setCaption(trackNumber);
         linePanelItem(slot, 4).setOutlineColor(lineColor);
     };
-    label(layout->firstTrackPanel, row.fieldAsString(QStringLiteral("HOMEN1")), row.fieldAsString(QStringLiteral("NORIBA1")));
-    label(layout->secondTrackPanel, row.fieldAsString(QStringLiteral("HOMEN2")), row.fieldAsString(QStringLiteral("NORIBA2")));
+    label(layout->firstTrackPanel, row.fieldAsString(QStringLiteral("HOMEN1")),
+          row.fieldAsString(QStringLiteral("NORIBA1")));
+    label(layout->secondTrackPanel, row.fieldAsString(QStringLiteral("HOMEN2")),
+          row.fieldAsString(QStringLiteral("NORIBA2")));
 }
 
 void TMainForm1::setTimetableCaptions()
 {
     for (int slot = 1; slot <= 4; ++slot) {
-        timetableGroup(slot).setCaption(linePanel(slot).visible()
-                                            ? uiText(QT_TRANSLATE_NOOP("Quorel", "時刻表(%1番線)")).arg(slotState(slot).track)
-                                            : QStringLiteral("-"));
+        timetableGroup(slot).setCaption(
+            linePanel(slot).visible() ? uiText(QT_TRANSLATE_NOOP("Quorel", "時刻表(%1番線)")).arg(slotState(slot).track)
+                                      : QStringLiteral("-"));
     }
 }

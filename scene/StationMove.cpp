@@ -7,11 +7,11 @@
 
 #include "forms/MainForm1.h"
 
-#include "data/DataForm1.h"
 #include "core/Failure.h"
+#include "data/DataForm1.h"
 #include "data/ShiftJisText.h"
-#include "scene/FloorBand.h"
 #include "forms/VoiceForm1.h"
+#include "scene/FloorBand.h"
 
 #include <QDir>
 
@@ -189,4 +189,3 @@ void TMainForm1::refreshTimetableViews()
     for (MemoControl* view : views)
         view->setCaption(row.fieldAsString(view->field));
 }
-

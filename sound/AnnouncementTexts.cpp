@@ -18,9 +18,11 @@ const QString J10 = QStringLiteral("ゆきです。閉まるドアに、ご注�
 const QString E1 = QStringLiteral("Attention all passengers. Soon, the train going to ");
 const QString E2 = QStringLiteral(" will be arriving on track number ");
 const QString E3 = QStringLiteral(". Please, stand behind the white line. Thank you for using ");
-const QString E4 = QStringLiteral("Attention all passengers. This is the last stopping station for the train arriving on track number ");
+const QString E4 = QStringLiteral(
+    "Attention all passengers. This is the last stopping station for the train arriving on track number ");
 const QString E5 = QStringLiteral(". Please, keep in mind that you can not get on this train. thank you.");
-const QString E6 = QStringLiteral("Attention all passengers. Soon, an express train will be passing through track number ");
+const QString E6 = QStringLiteral(
+    "Attention all passengers. Soon, an express train will be passing through track number ");
 const QString E7 = QStringLiteral(". ");
 const QString E8 = QStringLiteral(". Transfers to ");
 const QString E9 = QStringLiteral(". Stand clear of the openning doors and watch your step. Thank you for using ");

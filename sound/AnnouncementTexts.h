@@ -5,14 +5,14 @@
 #include <QString>
 
 struct AnnouncementValues {
-    QString track;             // T: the slot's track number
-    QString destination;       // D: the legend text(s) of the first board line
-    QString station;           // S: the current station as stored
-    QString englishStation;    // E: the English name on the name plate
-    QString englishNeighbour;  // N: the next station in the direction of travel
-    QString englishLine;       // L: ROSEN_E
-    QString transfers;         // RJ
-    QString englishTransfers;  // RE
+    QString track;              // T: the slot's track number
+    QString destination;        // D: the legend text(s) of the first board line
+    QString station;            // S: the current station as stored
+    QString englishStation;     // E: the English name on the name plate
+    QString englishNeighbour;   // N: the next station in the direction of travel
+    QString englishLine;        // L: ROSEN_E
+    QString transfers;          // RJ
+    QString englishTransfers;   // RE
     bool rapidPassing = false;  // slot 1 announces a rapid train
 };
 

@@ -5,9 +5,9 @@
 #include "forms/MainForm1.h"
 
 #include "data/DataForm1.h"
-#include "sound/AnnouncementTexts.h"
-#include "forms/VoiceForm1.h"
 #include "forms/AccessibilityControls.h"
+#include "forms/VoiceForm1.h"
+#include "sound/AnnouncementTexts.h"
 
 void TMainForm1::announce(int slot)
 {
@@ -29,8 +29,8 @@ void TMainForm1::announce(int slot)
     values.englishTransfers = row.fieldAsString(QStringLiteral("RENRAKU_E"));
     values.rapidPassing = slot == 1;
 
-    const AnnouncementKind kind =
-        announcementKind(trainTimer(slot).enabled(), state.departureDue, state.stops, Clock1.second());
+    const AnnouncementKind kind = announcementKind(trainTimer(slot).enabled(), state.departureDue, state.stops,
+                                                   Clock1.second());
     QString text;
     if (S04.checked() && kind != AnnouncementKind::None)
         text = japaneseAnnouncement(kind, values);

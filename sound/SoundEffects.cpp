@@ -32,9 +32,9 @@ void TMainForm1::playSound(MediaPlayerControl& player, const QString& file)
 void TMainForm1::playTrainSound(int slot, const QString& suffix)
 {
     try {
-        playSound(soundPlayer(slot), QStringLiteral("/Sound/")
-                                         + selectedTrainField(slot, slotState(slot).train.sound, QStringLiteral("SOUND"))
-                                         + suffix);
+        playSound(soundPlayer(slot),
+                  QStringLiteral("/Sound/")
+                      + selectedTrainField(slot, slotState(slot).train.sound, QStringLiteral("SOUND")) + suffix);
     } catch (...) {
     }
 }

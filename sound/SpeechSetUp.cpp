@@ -11,7 +11,8 @@
 namespace {
 
 // The engines this program speaks through and the Debian packages that bring them.
-const char* const kSpeechEngineMissing = QT_TRANSLATE_NOOP("Quorel",
+const char* const kSpeechEngineMissing = QT_TRANSLATE_NOOP(
+    "Quorel",
     "音声合成エンジン'Open JTalk'(open-jtalk, open-jtalk-mecab-naist-jdic)、"
     "'Festival'(festival, festvox-us-slt-hts)、'eSpeak NG'(espeak-ng-data)がインストールされていません。");
 const char* const kSpeechEngineQuestion = QT_TRANSLATE_NOOP("Quorel", "インストール方法(Readme.txt)を開きますか？");

@@ -114,7 +114,8 @@ void describeForAccessibility(ControlView& view)
     // The station's name plate names the main window and tells the move.
     if ((c.name() == u"Info00_01" || c.name() == u"Info00_02") && c.set().windowName() == u"MainForm1") {
         QWidget* window = view.window();
-        const QString station = (captionOf(c, QStringLiteral("Info00_01")) + u' ' + captionOf(c, QStringLiteral("Info00_02"))).trimmed();
+        const QString station
+            = (captionOf(c, QStringLiteral("Info00_01")) + u' ' + captionOf(c, QStringLiteral("Info00_02"))).trimmed();
         const QString title = c.set().caption();
         const QString windowName = station.isEmpty() ? title : station + QStringLiteral(" — ") + title;
         if (window && window->accessibleName() != windowName && c.name() == u"Info00_02" && !station.isEmpty())

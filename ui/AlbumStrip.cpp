@@ -191,8 +191,9 @@ void AlbumStrip::paintEvent(QPaintEvent*)
             missing = true;
         } else if (thumb->placeholder) {
             // A file no reader here can decode: a plain card with its type.
-            const QRect card = QRect(QPoint(), picture.size() * 3 / 4).translated(
-                picture.center() - QPoint(picture.width() * 3 / 8, picture.height() * 3 / 8));
+            const QRect card = QRect(QPoint(), picture.size() * 3 / 4)
+                                   .translated(picture.center()
+                                               - QPoint(picture.width() * 3 / 8, picture.height() * 3 / 8));
             p.fillRect(card, kPlaceholder);
             p.setPen(Qt::lightGray);
             const QString type = m_entries[i].fileName.section(u'.', -1).toUpper();

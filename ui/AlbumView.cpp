@@ -17,9 +17,10 @@ AlbumView::AlbumView(ThumbnailsControl& control, TMainForm1& main, QWidget* pare
     m_strip->setGeometry(rect());
     TMainForm1* form = &main;
     EventDispatch* dispatch = &m_dispatch;
-    connect(m_strip, &album::AlbumStrip::selectFile, this, [form, dispatch](const QString& folder, const QString& name) {
-        dispatch->deliver([form, folder, name] { form->VIkThumb1SelectFile(folder, name); });
-    });
+    connect(m_strip, &album::AlbumStrip::selectFile, this,
+            [form, dispatch](const QString& folder, const QString& name) {
+                dispatch->deliver([form, folder, name] { form->VIkThumb1SelectFile(folder, name); });
+            });
     connect(m_strip, &album::AlbumStrip::selectionChanged, this, [form, dispatch](const QString& name) {
         dispatch->deliver([form, name] { form->IkThumb1SelectionChanged(name); });
     });

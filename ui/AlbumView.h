@@ -7,7 +7,9 @@
 
 class TMainForm1;
 class ThumbnailsControl;
-namespace album { class AlbumStrip; }
+namespace album {
+class AlbumStrip;
+}
 
 class AlbumView : public ControlView {
 public:

@@ -1,15 +1,15 @@
 #include "ui/ControlView.h"
 
 #include "core/EventDispatch.h"
-#include "forms/MainForm1.h"
 #include "core/PictureControl.h"
+#include "forms/MainForm1.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/LabelText.h"
 #include "ui/ShownText.h"
-#include "ui/Accessibility.h"
 
-#include <QLinearGradient>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,7 +152,12 @@ void ControlView::paintGradient(QPainter& p)
     const Control& c = m_control;
     // The gradient is drawn once per size and colours; repaints (a train
     // passing in front) copy from it.
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5").arg(width()).arg(height()).arg(c.color()).arg(c.look.endColor).arg(c.look.horizontal);
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(width())
+                            .arg(height())
+                            .arg(c.color())
+                            .arg(c.look.endColor)
+                            .arg(c.look.horizontal);
     if (key != m_cacheKey) {
         m_cacheKey = key;
         m_cache = QImage(size(), QImage::Format_RGB32);

@@ -85,8 +85,8 @@ QFont mappedFont(const QString& face, int pixels, bool bold, bool underline, boo
 
 QString gothicFace()
 {
-    static const QString face = firstInstalled(
-        {QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+    static const QString face = firstInstalled({QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック"),
+                                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
     return face;
 }
 
@@ -94,7 +94,8 @@ QString heavyGothicFace()
 {
     // Drawn at its black weight. The neighbour names need the arrows "←" "→",
     // which not every heavy Japanese face has.
-    static const QString face = firstInstalled({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("M PLUS 1"), gothicFace()});
+    static const QString face = firstInstalled(
+        {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("M PLUS 1"), gothicFace()});
     return face;
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/EventDispatch.h"
 #include "forms/InfoForm1.h"
+#include "hosts/real/ScreenPlacement.h"
 #include "ui/ControlView.h"
 #include "ui/Fonts.h"
-#include "hosts/real/ScreenPlacement.h"
 
 #include <QPushButton>
 
@@ -27,7 +27,8 @@ InfoWindow::InfoWindow(TInfoForm1& form, EventDispatch& dispatch, QWidget* paren
             close->setFont(windowFont(control->look.font, control->look.fontPixels));
             close->setToolTip(control->hint());
             close->setCursor(Qt::PointingHandCursor);
-            connect(close, &QPushButton::clicked, this, [&dispatch, &form] { dispatch.deliver([&form] { form.SpeedButton2Click(); }); });
+            connect(close, &QPushButton::clicked, this,
+                    [&dispatch, &form] { dispatch.deliver([&form] { form.SpeedButton2Click(); }); });
             continue;
         }
         auto* view = new ControlView(*control, dispatch, parentWidget);

@@ -43,15 +43,29 @@ void bindKeyboardShortcuts(QWidget& mainWindow, QWidget& routeMap, Program& prog
         }
         std::function<void()> handler;
         switch (entry.command) {
-        case KeyCommand::UserGuide: handler = [&main] { main.FadeButton4Click(); }; break;
-        case KeyCommand::RouteMap: handler = [&main] { main.SN_00Click(); }; break;
-        case KeyCommand::DirectoryMenu: handler = [&main] { main.Info00_15Click(); }; break;
-        case KeyCommand::PreviousStation: handler = [&main] { main.Info00_10Click(); }; break;
-        case KeyCommand::NextStation: handler = [&main] { main.Info00_11Click(); }; break;
-        case KeyCommand::TimeDialog: handler = [&main] { main.S07Click(); }; break;
-        default: break;
+        case KeyCommand::UserGuide:
+            handler = [&main] { main.FadeButton4Click(); };
+            break;
+        case KeyCommand::RouteMap:
+            handler = [&main] { main.SN_00Click(); };
+            break;
+        case KeyCommand::DirectoryMenu:
+            handler = [&main] { main.Info00_15Click(); };
+            break;
+        case KeyCommand::PreviousStation:
+            handler = [&main] { main.Info00_10Click(); };
+            break;
+        case KeyCommand::NextStation:
+            handler = [&main] { main.Info00_11Click(); };
+            break;
+        case KeyCommand::TimeDialog:
+            handler = [&main] { main.S07Click(); };
+            break;
+        default:
+            break;
         }
         auto* shortcut = new QShortcut(keys, &mainWindow);
-        QObject::connect(shortcut, &QShortcut::activated, &mainWindow, [&dispatch, handler] { dispatch.deliver(handler); });
+        QObject::connect(shortcut, &QShortcut::activated, &mainWindow,
+                         [&dispatch, handler] { dispatch.deliver(handler); });
     }
 }

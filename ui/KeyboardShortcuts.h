@@ -10,12 +10,21 @@
 class Program;
 class QWidget;
 
-enum class KeyCommand { UserGuide, Quit, RouteMap, DirectoryMenu, PreviousStation, NextStation, TimeDialog, CloseWindow };
+enum class KeyCommand {
+    UserGuide,
+    Quit,
+    RouteMap,
+    DirectoryMenu,
+    PreviousStation,
+    NextStation,
+    TimeDialog,
+    CloseWindow
+};
 
 struct KeyboardShortcut {
-    const char* keys;   // as QKeySequence reads it ("Ctrl+Q")
+    const char* keys;  // as QKeySequence reads it ("Ctrl+Q")
     KeyCommand command;
-    const char* what;   // what it does, the system's own text (translated for the guide and the ui)
+    const char* what;  // what it does, the system's own text (translated for the guide and the ui)
 };
 
 const std::vector<KeyboardShortcut>& keyboardShortcuts();

@@ -1,34 +1,35 @@
 #include "ui/MainWindow.h"
 
 #include "core/Host.h"
+#include "forms/InfoForm1.h"
 #include "forms/Program.h"
-#include "ui/ControlView.h"
-#include "ui/WidgetViews.h"
+#include "ui/Accessibility.h"
 #include "ui/AlbumView.h"
+#include "ui/ControlView.h"
 #include "ui/InfoWindow.h"
 #include "ui/LedLineView.h"
 #include "ui/ModalWindow.h"
-#include "ui/Accessibility.h"
 #include "ui/TimeDialog.h"
-#include "forms/InfoForm1.h"
+#include "ui/WidgetViews.h"
 
 #include <algorithm>
 
 #include "core/MenuItemControl.h"
-#include "ui/Fonts.h"
 #include "hosts/real/ScreenPlacement.h"
 #include "navigation/DirectoryMenu.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QMenu>
-#include <QCloseEvent>
 #include <QTimer>
 
 MainWindow::MainWindow(Program& program)
     // Without the customise hint Qt adds the maximise box back to a plain window.
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_program(program)
 {
     setWindowTitle(QStringLiteral("QUOREL NETWORK - REALTIME SIMULATOR"));
@@ -46,9 +47,10 @@ MainWindow::MainWindow(Program& program)
     m_modals.push_back(std::make_unique<ModalWindow>(
         windows, program.InfoForm1->controls.windowName(), this,
         [&program, &dispatch](QWidget* parent) { return new InfoWindow(*program.InfoForm1, dispatch, parent); }));
-    m_modals.push_back(std::make_unique<ModalWindow>(
-        windows, TMainForm1::kTimeDialog, this,
-        [&program, &dispatch](QWidget* parent) { return new TimeDialog(*program.MainForm1, dispatch, parent); }));
+    m_modals.push_back(
+        std::make_unique<ModalWindow>(windows, TMainForm1::kTimeDialog, this, [&program, &dispatch](QWidget* parent) {
+            return new TimeDialog(*program.MainForm1, dispatch, parent);
+        }));
     placeOnScreen(*this);
 }
 

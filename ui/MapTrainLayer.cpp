@@ -29,7 +29,7 @@ QColor colourOf(const QString& line)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-} // namespace
+}  // namespace
 
 MapTrainLayer::MapTrainLayer(TMapForm1& form, EventDispatch& dispatch, QWidget* picture)
     : QWidget(picture)
@@ -55,7 +55,8 @@ const QImage& MapTrainLayer::sprite(const QColor& colour, QPointF heading)
     // once: hundreds of antialiased shapes ten times a second would not do.
     const int direction = heading.isNull()
         ? kDirections
-        : (int(std::lround(std::atan2(heading.y(), heading.x()) / (2 * M_PI) * kDirections)) + kDirections) % kDirections;
+        : (int(std::lround(std::atan2(heading.y(), heading.x()) / (2 * M_PI) * kDirections)) + kDirections)
+            % kDirections;
     const quint64 key = (quint64(colour.rgb()) << 8) | quint64(direction);
     auto it = m_sprites.find(key);
     if (it != m_sprites.end())

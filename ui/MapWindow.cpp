@@ -3,21 +3,21 @@
 #include "core/EventDispatch.h"
 #include "forms/InterfaceLanguage.h"
 #include "forms/Program.h"
+#include "hosts/real/ScreenPlacement.h"
 #include "ui/ControlView.h"
 #include "ui/MapTrainLayer.h"
 #include "ui/ScrollBarLook.h"
-#include "hosts/real/ScreenPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -156,7 +156,8 @@ void MapWindow::showTrainList()
         m_trainTitle->setText(title);
     // Only when a call is passed: the list keeps its scroll position.
     const QStringList calls = m_form.askedCalls();
-    if (m_trainCalls->count() != calls.size() || (m_trainCalls->count() && m_trainCalls->item(0)->text() != calls.front())) {
+    if (m_trainCalls->count() != calls.size()
+        || (m_trainCalls->count() && m_trainCalls->item(0)->text() != calls.front())) {
         m_trainCalls->clear();
         m_trainCalls->addItems(calls);
     }

@@ -49,7 +49,7 @@ private:
     QWidget* m_picture;
     MapTrainLayer* m_trains;
     QCheckBox* m_trainsCheck;
-    QFrame* m_trainList;     // a clicked train's remaining calls
+    QFrame* m_trainList;  // a clicked train's remaining calls
     QLabel* m_trainTitle;
     QListWidget* m_trainCalls;
     bool m_firstShow = true;

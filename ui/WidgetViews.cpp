@@ -5,9 +5,9 @@
 #include "core/ClockControl.h"
 #include "core/ComboBoxControl.h"
 #include "core/EventDispatch.h"
+#include "data/CommaText.h"
 #include "ui/Fonts.h"
 #include "ui/ScrollBarLook.h"
-#include "data/CommaText.h"
 
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
@@ -227,7 +227,8 @@ public:
             const bool selected = option.state & QStyle::State_Selected;
             p->fillRect(cell, selected ? option.palette.highlight().color() : toQColor(m_look.columnColors.value(i)));
             p->setPen(selected ? option.palette.highlightedText().color() : toQColor(m_look.columnFontColors.value(i)));
-            p->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, columns.value(i));
+            p->drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                        columns.value(i));
             x += m_look.columnWidths[i];
         }
         p->restore();
@@ -285,7 +286,8 @@ void ComboView::sync()
     if (m_shown != items) {
         // A list filled item by item syncs at every item: add only the new
         // ones when the shown items are still its start.
-        const bool grown = items.size() > m_shown.size() && std::equal(m_shown.cbegin(), m_shown.cend(), items.cbegin());
+        const bool grown = items.size() > m_shown.size()
+            && std::equal(m_shown.cbegin(), m_shown.cend(), items.cbegin());
         if (!grown) {
             m_box->clear();
             m_shown.clear();

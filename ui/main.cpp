@@ -1,17 +1,17 @@
 // quorel: the platform simulator.
 
-#include "forms/Program.h"
+#include "core/Failure.h"
+#include "core/ProgramFolder.h"
 #include "forms/ProductInfo.h"
+#include "forms/Program.h"
+#include "hosts/real/QtHost.h"
+#include "hosts/real/TerminationSignals.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
+#include "ui/KeyboardShortcuts.h"
 #include "ui/MainWindow.h"
 #include "ui/MapWindow.h"
 #include "ui/ViewScaleStart.h"
-#include "ui/Accessibility.h"
-#include "ui/KeyboardShortcuts.h"
-#include "hosts/real/QtHost.h"
-#include "hosts/real/TerminationSignals.h"
-#include "core/Failure.h"
-#include "core/ProgramFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -46,9 +46,8 @@ void closeAsTheCloseBox(QWidget& window, EventDispatch& dispatch, int triesLeft 
         waiting = true;
     }
     if (waiting && triesLeft > 0) {
-        QTimer::singleShot(5, &window, [&window, &dispatch, triesLeft] {
-            closeAsTheCloseBox(window, dispatch, triesLeft - 1);
-        });
+        QTimer::singleShot(5, &window,
+                           [&window, &dispatch, triesLeft] { closeAsTheCloseBox(window, dispatch, triesLeft - 1); });
         return;
     }
     window.close();
@@ -105,15 +104,16 @@ int main(int argc, char** argv)
     // The command line is read before the windows' application exists, so
     // that --help and --version need no display.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A real-time simulator of subway station platforms.\n"
-        "The station database, sounds, pictures and voices are read from the program's folder\n"
-        "or from the installed data folder (../share/quorel beside it)."));
+    parser.setApplicationDescription(
+        QStringLiteral("A real-time simulator of subway station platforms.\n"
+                       "The station database, sounds, pictures and voices are read from the program's folder\n"
+                       "or from the installed data folder (../share/quorel beside it)."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption atOption(QStringLiteral("at"),
-                                      QStringLiteral("Start the clock at this time (today's date when only the time is given)."),
-                                      QStringLiteral("YYYY-MM-DD HH:MM[:SS]"));
+    const QCommandLineOption atOption(
+        QStringLiteral("at"),
+        QStringLiteral("Start the clock at this time (today's date when only the time is given)."),
+        QStringLiteral("YYYY-MM-DD HH:MM[:SS]"));
     parser.addOption(atOption);
     QString programFolder;
     {
@@ -131,8 +131,10 @@ int main(int argc, char** argv)
     QDate startDate;
     QTime startTime;
     if (parser.isSet(atOption) && !TMainForm1::parseStartTime(parser.value(atOption), startDate, startTime))
-        std::fprintf(stderr, "quorel: --at wants \"YYYY-MM-DD HH:MM[:SS]\" or \"HH:MM[:SS]\", not \"%s\"; the clock keeps the real time\n",
-                     qPrintable(parser.value(atOption)));
+        std::fprintf(
+            stderr,
+            "quorel: --at wants \"YYYY-MM-DD HH:MM[:SS]\" or \"HH:MM[:SS]\", not \"%s\"; the clock keeps the real time\n",
+            qPrintable(parser.value(atOption)));
 
     // The view scale: the chosen one, or the desktop's, as large as the screen holds.
     const int chosenScale = viewscale::read(SettingsLocation::forProgramFolder(programFolder)).percent;
@@ -141,8 +143,8 @@ int main(int argc, char** argv)
         ArgumentsCopy copy(argc, argv);
         screen = viewscale::primaryScreenArea(copy.count, copy.values.data());
     }
-    viewscale::FactorEnvironment scaleFactor(
-        viewscale::startFactor(chosenScale, screen, MainWindow::kClientSize), screen);
+    viewscale::FactorEnvironment scaleFactor(viewscale::startFactor(chosenScale, screen, MainWindow::kClientSize),
+                                             screen);
     QApplication app(argc, argv);
     scaleFactor.restore();
     // The windows' application id and icon are the menu entry's.

@@ -95,7 +95,8 @@ void ChildProcessThread::run(const QString& program, const QStringList& args, in
                 ok = afterwards();
             const Outcome outcome = *timedOut ? Outcome::TimedOut : ok ? Outcome::Done : Outcome::Failed;
             if (back)
-                QMetaObject::invokeMethod(back, [done, outcome] { done(outcome); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    back, [done, outcome] { done(outcome); }, Qt::QueuedConnection);
         };
         QObject::connect(process, &QProcess::started, worker, [process, leader] { *leader = process->processId(); });
         QObject::connect(process, &QProcess::finished, worker, [report](int code, QProcess::ExitStatus status) {

@@ -1,7 +1,7 @@
 #include "hosts/real/EspeakThread.h"
 
-#include "hosts/real/ChildProcessThread.h"
 #include "core/WaveFile.h"
+#include "hosts/real/ChildProcessThread.h"
 #include "hosts/real/WorkerThreads.h"
 
 #include <espeak-ng/speak_lib.h>
@@ -105,15 +105,17 @@ void EspeakThread::render(const QString& voiceName, const QString& text, const Q
             QVector<qint16> pcm;
             const QByteArray utf8 = text.toUtf8();
             ok = espeak_Synth(utf8.constData(), size_t(utf8.size() + 1), 0, POS_CHARACTER, 0,
-                              espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &pcm) == EE_OK &&
-                 espeak_Synchronize() == EE_OK && !pcm.isEmpty();
+                              espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &pcm)
+                    == EE_OK
+                && espeak_Synchronize() == EE_OK && !pcm.isEmpty();
             if (ok) {
                 WaveFile::normalise(pcm, WaveFile::kSpeechPeak);
                 ok = WaveFile::writeMono16(wavPath, pcm, rate);
             }
         }
         if (back)
-            QMetaObject::invokeMethod(back, [done, ok] { done(ok); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                back, [done, ok] { done(ok); }, Qt::QueuedConnection);
     });
 }
 

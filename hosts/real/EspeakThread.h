@@ -37,6 +37,6 @@ private:
     EspeakThread();
     static EspeakThread*& pointer();
     QThread m_thread;
-    QObject* m_worker;  // lives on m_thread
+    QObject* m_worker;      // lives on m_thread
     int m_sampleRate = -2;  // not started yet
 };

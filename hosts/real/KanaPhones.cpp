@@ -36,10 +36,10 @@ const QHash<QChar, Mora>& syllabary()
             const char* onset;
             const char* vowel;
         } others[] = {
-            {u'シ', "sh", "i"}, {u'ジ', "j", "i"},  {u'チ', "ch", "i"}, {u'ツ', "ts", "u"}, {u'ヂ', "j", "i"},
-            {u'ヅ', "z", "u"},  {u'フ', "f", "u"},  {u'ヤ', "y", "a"},  {u'ユ', "y", "u"},  {u'ヨ', "y", "o"},
-            {u'ワ', "w", "a"},  {u'ヰ', "", "i"},   {u'ヱ', "", "e"},   {u'ヲ', "", "o"},   {u'ヴ', "v", "u"},
-            {u'ャ', "y", "a"},  {u'ュ', "y", "u"},  {u'ョ', "y", "o"},
+            {u'シ', "sh", "i"}, {u'ジ', "j", "i"}, {u'チ', "ch", "i"}, {u'ツ', "ts", "u"}, {u'ヂ', "j", "i"},
+            {u'ヅ', "z", "u"},  {u'フ', "f", "u"}, {u'ヤ', "y", "a"},  {u'ユ', "y", "u"},  {u'ヨ', "y", "o"},
+            {u'ワ', "w", "a"},  {u'ヰ', "", "i"},  {u'ヱ', "", "e"},   {u'ヲ', "", "o"},   {u'ヴ', "v", "u"},
+            {u'ャ', "y", "a"},  {u'ュ', "y", "u"}, {u'ョ', "y", "o"},
         };
         for (const auto& o : others)
             t.insert(QChar(o.kana), {QString::fromLatin1(o.onset), QString::fromLatin1(o.vowel)});
@@ -112,8 +112,8 @@ QVector<Syllable> syllables(const QString& reading)
         while (i + 1 < reading.size()) {
             const QChar next = toKatakana(reading[i + 1]);
             if (isSmallY(next)) {
-                const bool palatal = mora.onset == QStringLiteral("sh") || mora.onset == QStringLiteral("ch") ||
-                                     mora.onset == QStringLiteral("j");
+                const bool palatal = mora.onset == QStringLiteral("sh") || mora.onset == QStringLiteral("ch")
+                    || mora.onset == QStringLiteral("j");
                 if (!palatal)
                     mora.onset += u'y';
                 mora.vowel = syllabary().value(next).vowel;
@@ -209,15 +209,15 @@ const Spelling& festivalSpelling()
     static const Spelling s = [] {
         Spelling f;
         const char* pairs[][2] = {
-            {"k", "k"}, {"g", "g"},   {"s", "s"},  {"sh", "sh"}, {"z", "z"}, {"j", "jh"}, {"t", "t"},
-            {"ch", "ch"}, {"d", "d"}, {"n", "n"},  {"h", "hh"},  {"f", "f"}, {"b", "b"},  {"p", "p"},
-            {"m", "m"}, {"y", "y"},   {"r", "r"},  {"w", "w"},   {"v", "v"},
+            {"k", "k"},   {"g", "g"}, {"s", "s"}, {"sh", "sh"}, {"z", "z"}, {"j", "jh"}, {"t", "t"},
+            {"ch", "ch"}, {"d", "d"}, {"n", "n"}, {"h", "hh"},  {"f", "f"}, {"b", "b"},  {"p", "p"},
+            {"m", "m"},   {"y", "y"}, {"r", "r"}, {"w", "w"},   {"v", "v"},
         };
         for (const auto& p : pairs)
             f.consonants.insert(QString::fromLatin1(p[0]), {QString::fromLatin1(p[1])});
         f.consonants.insert(QStringLiteral("ts"), {QStringLiteral("t"), QStringLiteral("s")});
         const char* vowels[][2] = {
-            {"a", "aa"}, {"i", "iy"}, {"u", "uw"}, {"e", "eh"}, {"o", "ow"}, {"aa", "aa"}, {"ii", "iy"},
+            {"a", "aa"},  {"i", "iy"},  {"u", "uw"},  {"e", "eh"},  {"o", "ow"},  {"aa", "aa"}, {"ii", "iy"},
             {"uu", "uw"}, {"ee", "ey"}, {"oo", "ow"}, {"ai", "ay"}, {"ei", "ey"}, {"oi", "oy"},
         };
         for (const auto& v : vowels)
@@ -235,17 +235,17 @@ const Spelling& espeakSpelling(bool american)
     auto make = [](bool us) {
         Spelling e;
         const char* pairs[][2] = {
-            {"k", "k"}, {"g", "g"},   {"s", "s"},  {"sh", "S"}, {"z", "z"},  {"j", "dZ"}, {"t", "t"},
-            {"ch", "tS"}, {"ts", "ts"}, {"d", "d"}, {"n", "n"}, {"h", "h"}, {"f", "f"},  {"b", "b"},
-            {"p", "p"}, {"m", "m"},   {"y", "j"},  {"r", "r"},  {"w", "w"},  {"v", "v"},
+            {"k", "k"},   {"g", "g"},   {"s", "s"}, {"sh", "S"}, {"z", "z"}, {"j", "dZ"}, {"t", "t"},
+            {"ch", "tS"}, {"ts", "ts"}, {"d", "d"}, {"n", "n"},  {"h", "h"}, {"f", "f"},  {"b", "b"},
+            {"p", "p"},   {"m", "m"},   {"y", "j"}, {"r", "r"},  {"w", "w"}, {"v", "v"},
         };
         for (const auto& p : pairs)
             e.consonants.insert(QString::fromLatin1(p[0]), {QString::fromLatin1(p[1])});
         // The British open a; the American voice has none and takes the
         // vowel of "father".
         const char* vowels[][2] = {
-            {"a", us ? "A:" : "a"}, {"i", "i:"}, {"u", "u:"}, {"e", "E"}, {"o", "oU"}, {"aa", "A:"}, {"ii", "i:"},
-            {"uu", "u:"}, {"ee", "eI"}, {"oo", "oU"}, {"ai", "aI"}, {"ei", "eI"}, {"oi", "OI"},
+            {"a", us ? "A:" : "a"}, {"i", "i:"},  {"u", "u:"},  {"e", "E"},   {"o", "oU"},  {"aa", "A:"}, {"ii", "i:"},
+            {"uu", "u:"},           {"ee", "eI"}, {"oo", "oU"}, {"ai", "aI"}, {"ei", "eI"}, {"oi", "OI"},
         };
         for (const auto& v : vowels)
             e.vowels.insert(QString::fromLatin1(v[0]), QString::fromLatin1(v[1]));

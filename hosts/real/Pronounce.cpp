@@ -176,15 +176,14 @@ QStringList RealSpeechEngine::pronounce(int languageId, const QStringList& texts
             b.run = std::make_unique<QProcess>();
             // The fastest speech, of a sample a frame: the analysis is the
             // same at any speed, and the sound is thrown away.
-            b.run->start(m_openJtalkProgram, {QStringLiteral("-x"), m_setup.openJtalkDictionary, QStringLiteral("-m"),
-                                              m_openJtalkVoice, QStringLiteral("-r"), QStringLiteral("20"),
-                                              QStringLiteral("-p"), QStringLiteral("1"), QStringLiteral("-ow"),
-                                              QProcess::nullDevice(), QStringLiteral("-ot"), b.trace, b.input});
+            b.run->start(m_openJtalkProgram,
+                         {QStringLiteral("-x"), m_setup.openJtalkDictionary, QStringLiteral("-m"), m_openJtalkVoice,
+                          QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-p"), QStringLiteral("1"),
+                          QStringLiteral("-ow"), QProcess::nullDevice(), QStringLiteral("-ot"), b.trace, b.input});
         }
         for (size_t k = wave; k < end; ++k) {
             Batch& b = batches[k];
-            if (!b.run->waitForFinished(60000) || b.run->exitStatus() != QProcess::NormalExit ||
-                b.run->exitCode() != 0)
+            if (!b.run->waitForFinished(60000) || b.run->exitStatus() != QProcess::NormalExit || b.run->exitCode() != 0)
                 continue;
             QFile t(b.trace);
             if (!t.open(QIODevice::ReadOnly))

@@ -2,9 +2,9 @@
 
 #include "hosts/real/RealMediaDevice.h"
 #include "hosts/real/RealSpeechEngine.h"
+#include "hosts/real/ScreenPlacement.h"
 #include "hosts/real/SilentMediaDevice.h"
 #include "hosts/real/WorkerThreads.h"
-#include "hosts/real/ScreenPlacement.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -24,9 +24,7 @@
 
 #include <atomic>
 
-QtHost::QtHost()
-    : m_speech(std::make_unique<VoicelessSpeechEngine>())
-    , m_random(std::random_device{}())
+QtHost::QtHost() : m_speech(std::make_unique<VoicelessSpeechEngine>()), m_random(std::random_device{}())
 {
 }
 
@@ -67,7 +65,8 @@ void QtHost::startLongTask(const QString& label, LongWork work, std::function<vo
             return !t->cancelled.load();
         });
     }));
-    t->box = std::make_unique<QProgressDialog>(label, progressText(QT_TRANSLATE_NOOP("Quorel", "キャンセル")), 0, kProgressSteps, m_window);
+    t->box = std::make_unique<QProgressDialog>(label, progressText(QT_TRANSLATE_NOOP("Quorel", "キャンセル")), 0,
+                                               kProgressSteps, m_window);
     t->box->setWindowTitle(m_title);
     t->box->setWindowModality(Qt::WindowModal);
     t->box->setAutoClose(false);
@@ -160,8 +159,7 @@ void QtHost::showNextError()
         return;
     m_errorShown = true;
     const QString message = m_pendingErrors.first();
-    QMessageBox box(QMessageBox::Critical, m_title, errorText(message), QMessageBox::Ok,
-                    m_window);
+    QMessageBox box(QMessageBox::Critical, m_title, errorText(message), QMessageBox::Ok, m_window);
     m_errorBox = &box;
     box.exec();
     m_errorBox = nullptr;
@@ -179,9 +177,7 @@ void QtHost::showMessage(const QString& text)
 
 bool QtHost::askYesNo(const QString& text)
 {
-    return QMessageBox::question(m_window, m_title, text,
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return QMessageBox::question(m_window, m_title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtHost::beep()

@@ -5,22 +5,27 @@
 #include "core/EventDispatch.h"
 #include "core/Host.h"
 #include "core/LongTask.h"
-#include "hosts/real/RealScheduler.h"
 #include "core/SpeechEngine.h"
+#include "hosts/real/RealScheduler.h"
 
-#include <QObject>
-#include <QPoint>
 #include <QHash>
 #include <QMessageBox>
+#include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <random>
+#include <vector>
 
-class QtHost : public QObject, public Host, public LongTaskRunner, private Dialogs, private Shell, private MediaFactory,
+class QtHost : public QObject,
+               public Host,
+               public LongTaskRunner,
+               private Dialogs,
+               private Shell,
+               private MediaFactory,
                private RandomSource {
 public:
     QtHost();

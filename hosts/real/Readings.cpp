@@ -66,11 +66,11 @@ Readings::Readings()
 bool Readings::isNameCharacter(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
-           u == 0x3005 || u == 0x3006 || u == 0x3007 ||  // 々 〆 〇
-           (u >= 0x30A1 && u <= 0x30FA) || (u >= 0x30FC && u <= 0x30FE) ||  // katakana, ー, but not ・
-           (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A) ||
-           (u < 0x80 && c.isLetterOrNumber());
+    return (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || u == 0x3005
+        || u == 0x3006 || u == 0x3007 ||                                 // 々 〆 〇
+        (u >= 0x30A1 && u <= 0x30FA) || (u >= 0x30FC && u <= 0x30FE) ||  // katakana, ー, but not ・
+        (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A)
+        || (u < 0x80 && c.isLetterOrNumber());
 }
 
 QString Readings::fold(const QString& text)
@@ -121,9 +121,8 @@ void Readings::index()
     }
     // Longest first; of equal names the first added.
     for (QVector<int>& list : m_byFirst) {
-        std::stable_sort(list.begin(), list.end(), [this](int a, int b) {
-            return m_names[a].written.size() > m_names[b].written.size();
-        });
+        std::stable_sort(list.begin(), list.end(),
+                         [this](int a, int b) { return m_names[a].written.size() > m_names[b].written.size(); });
     }
     std::stable_sort(m_latin.begin(), m_latin.end(),
                      [](const Latin& a, const Latin& b) { return a.spelling.size() > b.spelling.size(); });
@@ -149,8 +148,8 @@ QString Readings::japanese(const QString& text) const
                     continue;
                 if (e.wholeName) {
                     const qsizetype end = i + e.written.size();
-                    const bool endsAName = end == key.size() || !isNameCharacter(key[end]) ||
-                                           QStringView(key).sliced(end).startsWith(kBoundFor);
+                    const bool endsAName = end == key.size() || !isNameCharacter(key[end])
+                        || QStringView(key).sliced(end).startsWith(kBoundFor);
                     if (!startsAName || !endsAName)
                         continue;
                 }

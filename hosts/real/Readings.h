@@ -49,7 +49,7 @@ private:
     static QString fold(const QString& text);
     void index();
 
-    QVector<Entry> m_names;  // names and words, in the order added
+    QVector<Entry> m_names;                // names and words, in the order added
     QHash<QChar, QVector<int>> m_byFirst;  // entries by first character, longest first
     QVector<Latin> m_latin;
 };

@@ -1,9 +1,9 @@
 #include "hosts/real/RealMediaDevice.h"
 
 #include "core/Failure.h"
+#include "core/WaveFile.h"
 #include "hosts/real/AudiblePlayer.h"
 #include "hosts/real/AudioThread.h"
-#include "core/WaveFile.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -17,8 +17,7 @@ bool RealMediaDevice::audioOutputAvailable()
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-RealMediaDevice::RealMediaDevice(Output output)
-    : m_audible(output == Output::Automatic && audioOutputAvailable())
+RealMediaDevice::RealMediaDevice(Output output) : m_audible(output == Output::Automatic && audioOutputAvailable())
 {
     m_silentEnd.setSingleShot(true);
     m_silentEnd.setTimerType(Qt::PreciseTimer);

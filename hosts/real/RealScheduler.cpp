@@ -11,7 +11,7 @@ constexpr qint64 kMs = 1000000;
 // so a run keeps its length; after a longer stall (a modal box, a suspended
 // machine) the sequence restarts from now instead.
 constexpr qint64 kCatchUpNs = 250 * kMs;
-}
+}  // namespace
 
 RealScheduler::RealScheduler()
 {

@@ -8,11 +8,11 @@
 #include "core/Scheduler.h"
 
 #include <QElapsedTimer>
-#include <unordered_map>
 #include <QObject>
 #include <QString>
-#include <QVector>
 #include <QTimer>
+#include <QVector>
+#include <unordered_map>
 
 #include <memory>
 
@@ -31,14 +31,14 @@ public:
         qint64 ticks = 0;
         double worstMs = 0;
         double totalMs = 0;
-        qint64 overTwoMs = 0;   // ticks more than 2 ms late
-        QString worstTimer;     // the timer of the worst tick
+        qint64 overTwoMs = 0;  // ticks more than 2 ms late
+        QString worstTimer;    // the timer of the worst tick
         struct Late {
             qint64 atMs;
             QString timer;
             double lateMs;
         };
-        QVector<Late> late;     // the first ticks more than 2 ms late
+        QVector<Late> late;  // the first ticks more than 2 ms late
     };
     const Lateness& lateness() const { return m_lateness; }
     void resetLateness() { m_lateness = {}; }

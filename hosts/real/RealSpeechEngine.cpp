@@ -2,10 +2,10 @@
 
 #include "core/Failure.h"
 #include "core/PlatformAcoustics.h"
+#include "core/WaveFile.h"
 #include "hosts/real/ChildProcessThread.h"
 #include "hosts/real/EspeakThread.h"
 #include "hosts/real/RealMediaDevice.h"
-#include "core/WaveFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,8 +58,8 @@ bool writeText(const QString& path, const QString& text)
 // acoustics, the loudspeaker's band and the room's reverberation.
 bool finishRendering(const QString& path, bool acoustics, bool lastPart)
 {
-    if (!WaveFile::normaliseFile(path, WaveFile::kSpeechPeak) ||
-        !WaveFile::trimSilenceFile(path, kKeepLeadMsecs, kKeepTailMsecs))
+    if (!WaveFile::normaliseFile(path, WaveFile::kSpeechPeak)
+        || !WaveFile::trimSilenceFile(path, kKeepLeadMsecs, kKeepTailMsecs))
         return false;
     if (!acoustics)
         return true;
@@ -127,7 +127,10 @@ struct RealSpeechEngine::Zone {
 class RealSpeechInstance : public SpeechInstance {
 public:
     RealSpeechInstance(RealSpeechEngine& engine, QString name)
-        : m_engine(engine), m_name(std::move(name)), m_zone(engine.privateZone()), m_id(engine.enrol(this))
+        : m_engine(engine)
+        , m_name(std::move(name))
+        , m_zone(engine.privateZone())
+        , m_id(engine.enrol(this))
     {
         // Its player, made now rather than in the first Speak.
         m_engine.zoneAt(m_zone);
@@ -178,9 +181,9 @@ private:
 };
 
 RealSpeechEngine::RealSpeechEngine(SpeechSetup setup, PlayerFactory players)
-    : m_setup(std::move(setup)),
-      m_players(std::move(players)),
-      m_cache(m_setup.cacheFolder.isEmpty()
+    : m_setup(std::move(setup))
+    , m_players(std::move(players))
+    , m_cache(m_setup.cacheFolder.isEmpty()
                   ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/speech")
                   : m_setup.cacheFolder,
               m_setup.cacheLimitBytes)
@@ -198,8 +201,7 @@ RealSpeechEngine::RealSpeechEngine(SpeechSetup setup, PlayerFactory players)
             break;
         }
     }
-    if (!m_openJtalkProgram.isEmpty() && !m_openJtalkVoice.isEmpty() &&
-        QFileInfo(m_setup.openJtalkDictionary).isDir())
+    if (!m_openJtalkProgram.isEmpty() && !m_openJtalkVoice.isEmpty() && QFileInfo(m_setup.openJtalkDictionary).isDir())
         m_voices.push_back({QStringLiteral("Open JTalk Japanese (nitech m001)"), 1, kJapanese, Synth::OpenJtalk, {}});
 
     m_text2wave = findProgram(m_setup.text2waveProgram);
@@ -216,15 +218,16 @@ RealSpeechEngine::RealSpeechEngine(SpeechSetup setup, PlayerFactory players)
     if (m_setup.useEspeak) {
         m_espeak = &EspeakThread::instance();
         const QStringList found = m_espeak->start()
-                                      ? m_espeak->availableVoices({QStringLiteral("en-us"), QStringLiteral("en")})
-                                      : QStringList();
+            ? m_espeak->availableVoices({QStringLiteral("en-us"), QStringLiteral("en")})
+            : QStringList();
         if (found.contains(QStringLiteral("en-us")))
             m_espeakUs = QStringLiteral("en-us");
         if (!festival && !m_espeakUs.isEmpty())
-            m_voices.push_back({QStringLiteral("eSpeak NG English (America)"), 1, kEnglishUs, Synth::Espeak, m_espeakUs});
-        if (found.contains(QStringLiteral("en")))
             m_voices.push_back(
-                {QStringLiteral("eSpeak NG English (Great Britain)"), 1, kEnglishUk, Synth::Espeak, QStringLiteral("en")});
+                {QStringLiteral("eSpeak NG English (America)"), 1, kEnglishUs, Synth::Espeak, m_espeakUs});
+        if (found.contains(QStringLiteral("en")))
+            m_voices.push_back({QStringLiteral("eSpeak NG English (Great Britain)"), 1, kEnglishUk, Synth::Espeak,
+                                QStringLiteral("en")});
     }
 }
 
@@ -242,8 +245,8 @@ QStringList RealSpeechEngine::firstSentenceAndRest(const QString& text)
 {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         const QChar c = text[i];
-        const bool end = c == u'。' || c == u'．' || c == u'！' || c == u'？' ||
-                         ((c == u'.' || c == u'!' || c == u'?') && text[i + 1].isSpace());
+        const bool end = c == u'。' || c == u'．' || c == u'！' || c == u'？'
+            || ((c == u'.' || c == u'!' || c == u'?') && text[i + 1].isSpace());
         if (!end)
             continue;
         const QString rest = text.mid(i + 1).trimmed();
@@ -258,8 +261,8 @@ bool RealSpeechEngine::isJapanese(const QString& text)
 {
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF) ||
-            (u >= 0x3000 && u <= 0x303F))
+        if ((u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)
+            || (u >= 0x3000 && u <= 0x303F))
             return true;
     }
     return false;
@@ -374,7 +377,8 @@ void RealSpeechEngine::pump(int zone)
             z->playing = true;
             z->current = id;
             const quint64 play = ++z->plays;
-            QTimer::singleShot(int(std::clamp<qint64>(WaveFile::lengthMsecs(part->path), 0, 24 * 3600 * 1000)) + m_setup.lostEndMsecs,
+            QTimer::singleShot(int(std::clamp<qint64>(WaveFile::lengthMsecs(part->path), 0, 24 * 3600 * 1000))
+                                   + m_setup.lostEndMsecs,
                                this, [this, zone, play] { playLost(zone, play); });
             if (!a->noticed && onPlay)
                 onPlay(a->instance, a->text, part->path);
@@ -474,8 +478,7 @@ void RealSpeechEngine::releaseZone(int zone)
 
 // ----- rendering -----
 
-void RealSpeechEngine::renderText(const QString& text, int selectedVoice,
-                                  std::function<void(const QString&)> done)
+void RealSpeechEngine::renderText(const QString& text, int selectedVoice, std::function<void(const QString&)> done)
 {
     const int voice = text.trimmed().isEmpty() ? 0 : voiceFor(text, selectedVoice);
     if (voice == 0) {
@@ -509,8 +512,8 @@ QString RealSpeechEngine::spokenText(int voice, const QString& text) const
     case Synth::Espeak:
         break;
     }
-    return m_english->forVoice(text, v.espeakName == m_espeakUs ? SpokenEnglish::Voice::EspeakAmerican
-                                                                 : SpokenEnglish::Voice::EspeakBritish);
+    return m_english->forVoice(
+        text, v.espeakName == m_espeakUs ? SpokenEnglish::Voice::EspeakAmerican : SpokenEnglish::Voice::EspeakBritish);
 }
 
 QString RealSpeechEngine::festivalPreamble() const
@@ -521,8 +524,8 @@ QString RealSpeechEngine::festivalPreamble() const
 QString RealSpeechEngine::festivalLexiconFile()
 {
     if (m_festivalLexiconFile.isEmpty()) {
-        m_festivalLexiconFile =
-            QStringLiteral("%1/festival-lexicon-%2.scm").arg(m_cache.folder(), m_festivalLexiconTag);
+        m_festivalLexiconFile
+            = QStringLiteral("%1/festival-lexicon-%2.scm").arg(m_cache.folder(), m_festivalLexiconTag);
         // Written on the synthesis thread, before the first run that reads it.
         ChildProcessThread::instance().post(
             [path = m_festivalLexiconFile, lexicon = m_festivalLexicon] { writeText(path, lexicon); });
@@ -530,8 +533,7 @@ QString RealSpeechEngine::festivalLexiconFile()
     return m_festivalLexiconFile;
 }
 
-void RealSpeechEngine::request(int voice, const QString& text, bool lastPart,
-                               std::function<void(const QString&)> done)
+void RealSpeechEngine::request(int voice, const QString& text, bool lastPart, std::function<void(const QString&)> done)
 {
     const QString tag = voiceTag(voice, lastPart);
     const QString spoken = spokenText(voice, text);

@@ -144,8 +144,8 @@ private:
     // A part followed by more of its announcement keeps a short tail.
     void request(int voice, const QString& text, bool lastPart, std::function<void(const QString& wavPath)> done);
     void render(int voice, const QString& text, const QString& tag, const QString& spoken, bool lastPart);
-    void renderWithEspeak(const QString& espeakName, const QString& spoken, const QString& tag,
-                          const QString& key, bool lastPart);
+    void renderWithEspeak(const QString& espeakName, const QString& spoken, const QString& tag, const QString& key,
+                          bool lastPart);
     void finish(const QString& tag, const QString& spoken, const QString& renderedFile);
     QString voiceTag(int voice, bool lastPart) const;
     QString spokenText(int voice, const QString& text) const;

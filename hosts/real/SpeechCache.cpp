@@ -1,7 +1,7 @@
 #include "hosts/real/SpeechCache.h"
 
-#include "hosts/real/ChildProcessThread.h"
 #include "core/WaveFile.h"
+#include "hosts/real/ChildProcessThread.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -20,8 +20,8 @@ SpeechCache::SpeechCache(QString folder, qint64 limitBytes) : m_folder(std::move
 QString SpeechCache::pathFor(const QString& voiceTag, const QString& text) const
 {
     const QByteArray key = voiceTag.toUtf8() + '\x1f' + text.toUtf8();
-    return m_folder + u'/' + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) +
-           QStringLiteral(".wav");
+    return m_folder + u'/' + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex())
+        + QStringLiteral(".wav");
 }
 
 QString SpeechCache::lookup(const QString& voiceTag, const QString& text) const

@@ -25,7 +25,9 @@ bool continuesWord(const QString& text, qsizetype at)
 
 }  // namespace
 
-SpokenEnglish::SpokenEnglish(const Readings& readings) : m_readings(readings) {}
+SpokenEnglish::SpokenEnglish(const Readings& readings) : m_readings(readings)
+{
+}
 
 QString SpokenEnglish::corrected(const QString& text)
 {
@@ -98,8 +100,8 @@ QString SpokenEnglish::forVoice(const QString& text, Voice voice) const
         if (voice == Voice::Festival)
             out += festivalWord(hit->spelling);
         else
-            out += QStringLiteral("[[") + KanaPhones::espeakPhonemes(hit->reading, voice == Voice::EspeakAmerican) +
-                   QStringLiteral("]]");
+            out += QStringLiteral("[[") + KanaPhones::espeakPhonemes(hit->reading, voice == Voice::EspeakAmerican)
+                + QStringLiteral("]]");
         i += hit->spelling.size();
     }
     return out;

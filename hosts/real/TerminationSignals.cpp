@@ -30,8 +30,7 @@ void TerminationSignals::install(std::function<void()> close)
     auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [close = std::move(close), readEnd = ends[1]] {
         char bytes[16];
-        while (::read(readEnd, bytes, sizeof bytes) > 0) {
-        }
+        while (::read(readEnd, bytes, sizeof bytes) > 0) {}
         close();
     });
     struct sigaction action = {};

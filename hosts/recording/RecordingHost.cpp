@@ -11,7 +11,11 @@
 class RecordingSpeechInstance : public SpeechInstance {
 public:
     RecordingSpeechInstance(EventLog& log, QString name, RecordingSpeechEngine& engine)
-        : m_log(log), m_name(std::move(name)), m_voices(engine.voices), m_engine(engine), m_id(engine.enrol(this))
+        : m_log(log)
+        , m_name(std::move(name))
+        , m_voices(engine.voices)
+        , m_engine(engine)
+        , m_id(engine.enrol(this))
     {
     }
     ~RecordingSpeechInstance() override { m_engine.leave(m_id); }
@@ -62,7 +66,9 @@ namespace {
 class RecordingMediaDevice : public MediaDevice {
 public:
     RecordingMediaDevice(EventLog& log, QString player, const QString& programFolder)
-        : m_log(log), m_player(std::move(player)), m_folder(programFolder)
+        : m_log(log)
+        , m_player(std::move(player))
+        , m_folder(programFolder)
     {
     }
     void open(const QString& filePath) override
@@ -90,9 +96,10 @@ private:
     void record(bool ok)
     {
         const QString relative = m_folder.isEmpty() ? m_file : QDir(m_folder).relativeFilePath(m_file);
-        m_log.add(QStringLiteral("sound"), {{QStringLiteral("player"), m_player},
-                                            {QStringLiteral("file"), QDir::fromNativeSeparators(relative)},
-                                            {QStringLiteral("ok"), ok}});
+        m_log.add(QStringLiteral("sound"),
+                  {{QStringLiteral("player"), m_player},
+                   {QStringLiteral("file"), QDir::fromNativeSeparators(relative)},
+                   {QStringLiteral("ok"), ok}});
     }
     EventLog& m_log;
     QString m_player;
@@ -104,7 +111,9 @@ private:
 }  // namespace
 
 RecordingSpeechEngine::RecordingSpeechEngine(EventLog& log, Scheduler& scheduler, EventDispatch& dispatch)
-    : m_log(log), m_scheduler(scheduler), m_dispatch(dispatch)
+    : m_log(log)
+    , m_scheduler(scheduler)
+    , m_dispatch(dispatch)
 {
 }
 
@@ -223,8 +232,8 @@ TimerControl& RecordingSpeechEngine::zoneTimer(int zone)
 {
     std::unique_ptr<TimerControl>& timer = m_zoneEnds[zone];
     if (!timer) {
-        timer = std::make_unique<TimerControl>(m_timers, QStringLiteral("SpeechEnd%1").arg(zone), m_scheduler, m_dispatch,
-                                               1, false);
+        timer = std::make_unique<TimerControl>(m_timers, QStringLiteral("SpeechEnd%1").arg(zone), m_scheduler,
+                                               m_dispatch, 1, false);
         timer->onTimer = [this, zone] { zoneEnded(zone); };
     }
     return *timer;
@@ -287,9 +296,10 @@ void RecordingHost::popUpMenu(const QString& menu)
 
 QStringList RecordingHost::askOpenFiles(const QString& title, const QStringList& filters)
 {
-    m_log.add(QStringLiteral("openFiles"), {{QStringLiteral("title"), title},
-                                            {QStringLiteral("filters"), filters.join(u'|')},
-                                            {QStringLiteral("answer"), openFilesAnswer.join(u'|')}});
+    m_log.add(QStringLiteral("openFiles"),
+              {{QStringLiteral("title"), title},
+               {QStringLiteral("filters"), filters.join(u'|')},
+               {QStringLiteral("answer"), openFilesAnswer.join(u'|')}});
     return openFilesAnswer;
 }
 

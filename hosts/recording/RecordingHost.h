@@ -4,11 +4,11 @@
 
 #include "core/EventDispatch.h"
 #include "core/Host.h"
-#include "hosts/recording/VirtualScheduler.h"
-#include "hosts/recording/EventLog.h"
-#include "core/SpeechEngine.h"
 #include "core/LoudspeakerZones.h"
+#include "core/SpeechEngine.h"
 #include "core/TimerControl.h"
+#include "hosts/recording/EventLog.h"
+#include "hosts/recording/VirtualScheduler.h"
 
 #include <functional>
 #include <map>

@@ -8,8 +8,7 @@ VirtualScheduler::VirtualScheduler(qint64 startMsecsSinceMidnight)
 {
 }
 
-VirtualScheduler::VirtualScheduler(const QDateTime& start)
-    : m_start(start.toMSecsSinceEpoch())
+VirtualScheduler::VirtualScheduler(const QDateTime& start) : m_start(start.toMSecsSinceEpoch())
 {
 }
 

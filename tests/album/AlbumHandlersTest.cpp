@@ -2,10 +2,10 @@
 // the add dialog's answer, the question before the trash, the sort orders
 // across station moves, and one album per line and station.
 
+#include "AlbumTestSupport.h"
 #include "album/Album.h"
 #include "forms/MainForm1.h"
 #include "support/ProgramHarness.h"
-#include "AlbumTestSupport.h"
 
 #include <QFile>
 #include <QTime>
@@ -16,7 +16,8 @@ class AlbumHandlersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture.addStation(stationRow("銀座線", "渋谷", {{"ADDRESS", "渋谷区"}, {"URL1", "https://example.org/shibuya"}}));
+        fixture.addStation(
+            stationRow("銀座線", "渋谷", {{"ADDRESS", "渋谷区"}, {"URL1", "https://example.org/shibuya"}}));
         fixture.addStation(stationRow("銀座線", "表参道"));
         fixture.addStation(stationRow("半蔵門線", "渋谷"));
         fixture.write();
@@ -121,7 +122,7 @@ TEST_F(AlbumHandlersTest, DeletingAsksFirstAndADeclineKeepsThePicture)
         const char* what;
         const char* select;  // nullptr: nothing selected
         bool answer;
-        int questions;       // asked in this step
+        int questions;  // asked in this step
         QStringList left;
     };
     const Case cases[] = {

@@ -9,10 +9,10 @@
 
 #include <QDirIterator>
 
-#include <cstdio>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cstdio>
 
 using namespace album;
 
@@ -54,9 +54,15 @@ QStringList treeBelow(const QString& root)
 
 TEST(AlbumFolderName, OrdinaryKeysAreKeptExactly)
 {
-    const QStringList keys = {kGinza, kShibuya, QStringLiteral("　表参道"), QStringLiteral("浅草 "),
-                              QStringLiteral("A-1 (本線)"), QStringLiteral("駅.jpg"), QStringLiteral("...a"),
-                              QStringLiteral("~"), QStringLiteral("🚃")};
+    const QStringList keys = {kGinza,
+                              kShibuya,
+                              QStringLiteral("　表参道"),
+                              QStringLiteral("浅草 "),
+                              QStringLiteral("A-1 (本線)"),
+                              QStringLiteral("駅.jpg"),
+                              QStringLiteral("...a"),
+                              QStringLiteral("~"),
+                              QStringLiteral("🚃")};
     for (const QString& key : keys) {
         EXPECT_EQ(folderNameForKey(key), key) << key.toStdString();
         EXPECT_EQ(keyForFolderName(key), key) << key.toStdString();
@@ -66,12 +72,26 @@ TEST(AlbumFolderName, OrdinaryKeysAreKeptExactly)
 TEST(AlbumFolderName, HostileKeysStayOneFolderDownAndComeBack)
 {
     const QString tooLong = QString(200, u'駅');  // 600 bytes of UTF-8
-    const QStringList keys = {
-        QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../.."), QStringLiteral("a/b"),
-        QStringLiteral("/etc"), QStringLiteral("..\\..\\x"), QStringLiteral("a\\b"), QStringLiteral("%"),
-        QStringLiteral("%2E%2E"), QStringLiteral("#"), QStringLiteral("line\n"), QStringLiteral("\t"),
-        QString(QChar(0)) + QStringLiteral("x"), QString(QChar(0x7F)), QString(QChar(0x85)),
-        QString(QChar(0xD800)) + QStringLiteral("a"), QString(QChar(0xDC00)), tooLong, tooLong + u'x'};
+    const QStringList keys = {QString(),
+                              QStringLiteral("."),
+                              QStringLiteral(".."),
+                              QStringLiteral("../.."),
+                              QStringLiteral("a/b"),
+                              QStringLiteral("/etc"),
+                              QStringLiteral("..\\..\\x"),
+                              QStringLiteral("a\\b"),
+                              QStringLiteral("%"),
+                              QStringLiteral("%2E%2E"),
+                              QStringLiteral("#"),
+                              QStringLiteral("line\n"),
+                              QStringLiteral("\t"),
+                              QString(QChar(0)) + QStringLiteral("x"),
+                              QString(QChar(0x7F)),
+                              QString(QChar(0x85)),
+                              QString(QChar(0xD800)) + QStringLiteral("a"),
+                              QString(QChar(0xDC00)),
+                              tooLong,
+                              tooLong + u'x'};
     QSet<QString> names;
     const QString root = QStringLiteral("/album/Picture");
     for (const QString& key : keys) {
@@ -175,8 +195,8 @@ TEST(FreeNames, TheNumberGoesBeforeTheLastSuffix)
         int n;
         const char* expected;
     } cases[] = {
-        {"photo.jpg", 1, "photo.jpg"},     {"photo.jpg", 2, "photo (2).jpg"}, {"a.b.png", 3, "a.b (3).png"},
-        {"README", 2, "README (2)"},       {".hidden", 2, ".hidden (2)"},     {"駅.JPG", 10, "駅 (10).JPG"},
+        {"photo.jpg", 1, "photo.jpg"}, {"photo.jpg", 2, "photo (2).jpg"}, {"a.b.png", 3, "a.b (3).png"},
+        {"README", 2, "README (2)"},   {".hidden", 2, ".hidden (2)"},     {"駅.JPG", 10, "駅 (10).JPG"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(freeNameCandidate(QString::fromUtf8(c.name), c.n), QString::fromUtf8(c.expected)) << c.name;
@@ -308,7 +328,7 @@ TEST_F(AlbumTest, BothOrdersAndTheOrderKeptAcrossAStationMove)
         QString line, station, name;
         int minutes;
     } files[] = {
-        {kGinza, kShibuya, "b.jpg", 1}, {kGinza, kShibuya, "C.jpg", 3}, {kGinza, kShibuya, "a.jpg", 2},
+        {kGinza, kShibuya, "b.jpg", 1},    {kGinza, kShibuya, "C.jpg", 3},    {kGinza, kShibuya, "a.jpg", 2},
         {kHanzomon, kShibuya, "z.png", 1}, {kHanzomon, kShibuya, "y.png", 5}, {kHanzomon, kShibuya, "x.png", 3},
     };
     for (const auto& f : files) {
@@ -353,7 +373,8 @@ TEST_F(AlbumTest, OnlyAListedFileCanBeSelectedAndAReloadClearsIt)
     Album album = albumBeside();
     album.showStation(kGinza, kShibuya);
     EXPECT_TRUE(album.selectedFile().isEmpty());
-    for (const QString& name : {QStringLiteral("b.txt"), QStringLiteral("../a.jpg"), QStringLiteral("A.JPG"), QString()})
+    for (const QString& name :
+         {QStringLiteral("b.txt"), QStringLiteral("../a.jpg"), QStringLiteral("A.JPG"), QString()})
         EXPECT_FALSE(album.select(name)) << name.toStdString();
     EXPECT_TRUE(album.select("a.jpg"));
     EXPECT_EQ(album.selectedPath(), beside(kGinza, kShibuya) + "/a.jpg");

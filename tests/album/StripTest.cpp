@@ -100,7 +100,7 @@ TEST_F(StripTest, TheWheelScrollsAColumnANotchAndPartStepsAddUp)
         QList<int> deltas;
         int columns;
     } cases[] = {
-        {{-120}, 1}, {{-240}, 2}, {{-30, -30, -30}, 0}, {{-30, -30, -30, -30}, 1},
+        {{-120}, 1},         {{-240}, 2},     {{-30, -30, -30}, 0}, {{-30, -30, -30, -30}, 1},
         {{-60, 60, -60}, 0}, {{-90, -90}, 1}, {{-120, 120}, 0},
     };
     for (const auto& c : cases) {
@@ -163,8 +163,8 @@ TEST_F(StripTest, TheKeyboardSelectsAndScrollsAndOnlyEnterOpens)
         Qt::Key key;
         QString file;
     } steps[] = {
-        {Qt::Key_Right, "00.jpg"}, {Qt::Key_Right, "01.jpg"}, {Qt::Key_End, "05.jpg"},
-        {Qt::Key_Right, "05.jpg"}, {Qt::Key_Left, "04.jpg"}, {Qt::Key_Home, "00.jpg"}, {Qt::Key_Left, "00.jpg"},
+        {Qt::Key_Right, "00.jpg"}, {Qt::Key_Right, "01.jpg"}, {Qt::Key_End, "05.jpg"},  {Qt::Key_Right, "05.jpg"},
+        {Qt::Key_Left, "04.jpg"},  {Qt::Key_Home, "00.jpg"},  {Qt::Key_Left, "00.jpg"},
     };
     for (const auto& s : steps) {
         QTest::keyClick(&strip, s.key);

@@ -146,7 +146,7 @@ TEST_P(BadColumnTest, EveryKindOfBadValueShowsAtMostABoxAndLosesNothing)
                         static_cast<long long>(clock.elapsed()), qPrintable(outcome.summary()));
         expectNoStormAndNothingLost(outcome);
         const QString box = station || QString(column.name) != "ROSEN_J" ? expectedBox(column.name, bad)
-                                                                        : QStringLiteral("Train/.dat");
+                                                                         : QStringLiteral("Train/.dat");
         if (box.isEmpty()) {
             EXPECT_TRUE(outcome.boxes.isEmpty()) << outcome.summary().toStdString();
         } else {

@@ -31,20 +31,20 @@ QByteArray firstBytes(const QString& path, int count)
 TEST(BadDatabase, AStartUpThatCannotReadTheStationTableShowsTheBoxAndEnds)
 {
     const QVector<FileCase> cases = {
-        {"missing", [](StationFixture& f) { QFile::remove(f.path("network.db")); },
-         "the file does not exist"},
+        {"missing", [](StationFixture& f) { QFile::remove(f.path("network.db")); }, "the file does not exist"},
         {"empty file", [](StationFixture& f) { writeFile(f.path("network.db"), {}); }, "no such table"},
         {"text file", [](StationFixture& f) { writeFile(f.path("network.db"), "station,Train\nnot a database\n"); },
          "file is not a database"},
         {"binary junk", [](StationFixture& f) { writeFile(f.path("network.db"), QByteArray(70000, '\xa5')); },
          "file is not a database"},
-        {"cut after its header", [](StationFixture& f) {
-             writeFile(f.path("network.db"), firstBytes(f.path("network.db"), 100));
-         }, "Query"},
-        {"a folder of that name", [](StationFixture& f) {
+        {"cut after its header",
+         [](StationFixture& f) { writeFile(f.path("network.db"), firstBytes(f.path("network.db"), 100)); }, "Query"},
+        {"a folder of that name",
+         [](StationFixture& f) {
              QFile::remove(f.path("network.db"));
              QDir(f.folder()).mkdir("network.db");
-         }, "the file does not exist"},
+         },
+         "the file does not exist"},
         {"without the station table", [](StationFixture& f) { f.exec("DROP TABLE station"); }, "no such table"},
     };
     for (const FileCase& c : cases) {
@@ -102,8 +102,8 @@ TEST(BadDatabase, AReadOnlyDatabaseRunsAsUsual)
         if (wal)
             fixture.exec("PRAGMA journal_mode=WAL");
         writeFile(fixture.path("I_Quorel.ini"), kSettings);
-        QFile::setPermissions(fixture.path("network.db"), QFileDevice::ReadOwner | QFileDevice::ReadGroup
-                                                              | QFileDevice::ReadOther);
+        QFile::setPermissions(fixture.path("network.db"),
+                              QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         const QByteArray before = readFile(fixture.path("network.db"));
         ProgramRun run(fixture);
         const Outcome o = run.run();
@@ -190,12 +190,14 @@ TEST(BadDatabase, ADatabaseReplacedUnderTheProgramIsOpenedAnewByTheNextMove)
         ASSERT_TRUE(QFile(path).resize(0));
         harness.moveTo("G", "G1");
         ASSERT_FALSE(harness.errors().isEmpty()) << "a move on an empty file says so";
-        EXPECT_TRUE(harness.errors().constLast().contains("no such table")) << harness.errors().constLast().toStdString();
+        EXPECT_TRUE(harness.errors().constLast().contains("no such table"))
+            << harness.errors().constLast().toStdString();
         const qsizetype boxes = harness.errors().size();
 
         if (renamed) {
             writeFile(path + ".new", whole);
-            ASSERT_EQ(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()), 0);
+            ASSERT_EQ(std::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData()),
+                      0);
         } else {
             writeFile(path, whole);
         }

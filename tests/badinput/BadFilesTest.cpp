@@ -43,9 +43,9 @@ QByteArray pngOf(int w, int h)
 
 struct FileCase {
     const char* name;
-    const char* file;     // below the program folder; removed when bytes is null
+    const char* file;  // below the program folder; removed when bytes is null
     QByteArray bytes;
-    const char* box;      // a part of every box shown, or nullptr: no box at all
+    const char* box;  // a part of every box shown, or nullptr: no box at all
 };
 
 }  // namespace

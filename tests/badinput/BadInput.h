@@ -28,28 +28,46 @@
 
 namespace badinput {
 
-inline const QStringList kSounds = {"t_s.wav", "t_r.wav", "g_s.wav", "g_r.wav", "exp.wav", "open1.wav",
-                                    "open2.wav", "open3.wav", "open4.wav", "close1.wav", "close2.wav",
-                                    "close3.wav", "close4.wav"};
+inline const QStringList kSounds = {"t_s.wav",    "t_r.wav",    "g_s.wav",   "g_r.wav",   "exp.wav",
+                                    "open1.wav",  "open2.wav",  "open3.wav", "open4.wav", "close1.wav",
+                                    "close2.wav", "close3.wav", "close4.wav"};
 
 // Station B: every column holds a value the program uses. Slot 2 has
 // stopping trains at 10:06 and 10:20 (doors on slot 2), slot 1 at 10:12, a
 // train passes slot 1 at 10:09, trains ending here arrive on slot 1 at 10:15.
 inline Row goodStationB()
 {
-    return stationRow("L", "B", {
-        {"ROSEN_E", "Test Line"}, {"EKI_E", "Bee"}, {"STA_NO", "T02"}, {"COLOR", 33023}, {"FLOOR", -1},
-        {"ADDRESS", "1-2-3 Bee"}, {"URL1", "http://example.invalid/b"}, {"RINSETU", "C"}, {"HOME", "島1"},
-        {"STRUCT1", "0111111119"}, {"STRUCT2", "0111111119"}, {"HOMEN1", "A方面"}, {"HOMEN2", "C方面"},
-        {"NORIBA1", "1"}, {"NORIBA2", "2"},
-        {"ZIKOKU1", crlf({"西:西町", "", "10:,西12"})},
-        {"ZIKOKU2", crlf({"東:東町,急:急行", "", "10:,東06,急東20"})},
-        {"ZIKOKU3", crlf({"西:西町", "", "10:,西13"})},
-        {"ZIKOKU4", crlf({"東:東町", "", "10:,東14"})},
-        {"P_ZIKOKU1", crlf({"10:,9"})}, {"P_ZIKOKU2", crlf({"10:,17"})},
-        {"P_ZIKOKU3", crlf({"10:,9"})}, {"P_ZIKOKU4", crlf({"10:,9"})},
-        {"END", "終"}, {"CYAKU1", 1}, {"HATU1", 1}, {"CYAKU2", 2}, {"HATU2", 2},
-        {"RENRAKU_J", "C線"}, {"RENRAKU_E", "the C Line"}});
+    return stationRow("L", "B",
+                      {{"ROSEN_E", "Test Line"},
+                       {"EKI_E", "Bee"},
+                       {"STA_NO", "T02"},
+                       {"COLOR", 33023},
+                       {"FLOOR", -1},
+                       {"ADDRESS", "1-2-3 Bee"},
+                       {"URL1", "http://example.invalid/b"},
+                       {"RINSETU", "C"},
+                       {"HOME", "島1"},
+                       {"STRUCT1", "0111111119"},
+                       {"STRUCT2", "0111111119"},
+                       {"HOMEN1", "A方面"},
+                       {"HOMEN2", "C方面"},
+                       {"NORIBA1", "1"},
+                       {"NORIBA2", "2"},
+                       {"ZIKOKU1", crlf({"西:西町", "", "10:,西12"})},
+                       {"ZIKOKU2", crlf({"東:東町,急:急行", "", "10:,東06,急東20"})},
+                       {"ZIKOKU3", crlf({"西:西町", "", "10:,西13"})},
+                       {"ZIKOKU4", crlf({"東:東町", "", "10:,東14"})},
+                       {"P_ZIKOKU1", crlf({"10:,9"})},
+                       {"P_ZIKOKU2", crlf({"10:,17"})},
+                       {"P_ZIKOKU3", crlf({"10:,9"})},
+                       {"P_ZIKOKU4", crlf({"10:,9"})},
+                       {"END", "終"},
+                       {"CYAKU1", 1},
+                       {"HATU1", 1},
+                       {"CYAKU2", 2},
+                       {"HATU2", 2},
+                       {"RENRAKU_J", "C線"},
+                       {"RENRAKU_E", "the C Line"}});
 }
 
 inline Row goodTrainL()
@@ -57,9 +75,9 @@ inline Row goodTrainL()
     return {{"ROSEN_J", "L"}, {"IMAGE", "t"}, {"TYPE", "t type"}, {"SOUND", "t"}, {"ZAHYO", "100,400"}};
 }
 
-inline const QByteArray kSettings =
-    "; kept by the user\r\n[SET]\r\nNOW_ROSEN=L\r\nNOW_EKI=B\r\nS01=1\r\nS02=1\r\nS08=1\r\nVOICE=1\r\n"
-    "LANGUAGE_J=1\r\nLANGUAGE_E=1\r\n\r\n[OTHER]\r\nPATH=C:\\Quorel\\Train\r\n";
+inline const QByteArray kSettings
+    = "; kept by the user\r\n[SET]\r\nNOW_ROSEN=L\r\nNOW_EKI=B\r\nS01=1\r\nS02=1\r\nS08=1\r\nVOICE=1\r\n"
+      "LANGUAGE_J=1\r\nLANGUAGE_E=1\r\n\r\n[OTHER]\r\nPATH=C:\\Quorel\\Train\r\n";
 // The same after a run that ended at G1.
 inline QByteArray settingsAtG1()
 {
@@ -90,10 +108,17 @@ inline void buildNetwork(StationFixture& fixture, const Row& stationB = goodStat
     fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}, {"ZIKOKU1", crlf({"終:終点", "", "10:,終14"})}}));
     fixture.addStation(stationB);
     fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}, {"ZIKOKU2", crlf({"終:終点", "", "10:,終17"})}}));
-    fixture.addStation(stationRow("G", "G1", {{"ROSEN_E", "Good Line"}, {"EKI_E", "Gee"}, {"STA_NO", "G01"},
-                                              {"COLOR", 255}, {"FLOOR", 1}, {"HOME", "島1"},
-                                              {"STRUCT1", "0111111119"}, {"NORIBA1", "1"}, {"NORIBA2", "2"},
-                                              {"ZIKOKU2", crlf({"北:北町", "", "10:,北24"})}}));
+    fixture.addStation(stationRow("G", "G1",
+                                  {{"ROSEN_E", "Good Line"},
+                                   {"EKI_E", "Gee"},
+                                   {"STA_NO", "G01"},
+                                   {"COLOR", 255},
+                                   {"FLOOR", 1},
+                                   {"HOME", "島1"},
+                                   {"STRUCT1", "0111111119"},
+                                   {"NORIBA1", "1"},
+                                   {"NORIBA2", "2"},
+                                   {"ZIKOKU2", crlf({"北:北町", "", "10:,北24"})}}));
     fixture.addTrain(trainL);
     fixture.addTrain({{"ROSEN_J", "G"}, {"IMAGE", "g"}, {"TYPE", "g type"}, {"SOUND", "g"}, {"ZAHYO", "100,400"}});
     writePictures(fixture, "t", 600);
@@ -118,12 +143,12 @@ inline QByteArray readFile(const QString& path)
 
 // What a run showed the user.
 struct Outcome {
-    QStringList boxes;       // error boxes, in order
-    QList<int> counts;       // how many failures each box stands for
+    QStringList boxes;  // error boxes, in order
+    QList<int> counts;  // how many failures each box stands for
     int boxesAfterGoodMove = 0;
     bool goodStationShown = false;  // G1's name plate and board
     bool goodTrainHalted = false;   // G1's train stood at its platform with the doors open
-    QByteArray settings;     // the settings file after the close
+    QByteArray settings;            // the settings file after the close
 
     QString summary() const
     {

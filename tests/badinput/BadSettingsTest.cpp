@@ -33,8 +33,8 @@ bool ownLine(const QByteArray& line)
 {
     const QByteArray upper = line.trimmed().toUpper();
     return upper.startsWith("NOW_ROSEN") || upper.startsWith("NOW_EKI") || upper.startsWith("S01")
-           || upper.startsWith("S02") || upper.startsWith("S08") || upper.startsWith("VOICE") || upper.startsWith("LANGUAGE_")
-           || upper == "[SET]";
+        || upper.startsWith("S02") || upper.startsWith("S08") || upper.startsWith("VOICE")
+        || upper.startsWith("LANGUAGE_") || upper == "[SET]";
 }
 
 QList<QByteArray> otherLines(const QByteArray& bytes)
@@ -52,7 +52,7 @@ QList<QByteArray> otherLines(const QByteArray& bytes)
 struct SettingsCase {
     const char* name;
     QByteArray file;
-    bool s01;        // what the start-up read
+    bool s01;  // what the start-up read
     bool english;
     QString station;  // the current station after the start-up: one the database does not
                       // hold gives way to the first start's (here the database's first, A)
@@ -77,9 +77,9 @@ TEST(BadSettings, DamagedOrHostileSettingsFilesCostAtMostTheirOwnKeys)
     const QVector<SettingsCase> cases = {
         {"binary junk", junk, true, false, "A"},
         {"binary junk, then the keys", junk + "\n" + keys, false, true, "B"},
-        {"the keys, then 8 MB of comment lines", keys + QByteArray(8 << 20, ';').replace(QByteArray(4096, ';'),
-                                                                                     QByteArray(4095, ';') + "\n"),
-         false, true, "B"},
+        {"the keys, then 8 MB of comment lines",
+         keys + QByteArray(8 << 20, ';').replace(QByteArray(4096, ';'), QByteArray(4095, ';') + "\n"), false, true,
+         "B"},
         {"the keys, then one line of 8 MB", keys + QByteArray(8 << 20, 'x'), false, true, "B"},
         {"a stray quote", "[SET]\nNOW_ROSEN=L\nNOW_EKI=\"B\nS01=0\nLANGUAGE_E=1\n", false, true, "A"},
         {"quoted values", "[SET]\nNOW_ROSEN='L'\nNOW_EKI=\"B\"\nS01=\"0\"\nLANGUAGE_E='1'\n", false, true, "B"},
@@ -88,12 +88,14 @@ TEST(BadSettings, DamagedOrHostileSettingsFilesCostAtMostTheirOwnKeys)
         {"backslashes", "[SET]\nNOW_ROSEN=L\\..\\..\nNOW_EKI=..\\..\\B\nS01=0\nLANGUAGE_E=1\n", false, true, "A"},
         {"dot-dot", "[SET]\nNOW_ROSEN=..\nNOW_EKI=../../..\nS01=0\nLANGUAGE_E=1\n[..]\n..=1\n", false, true, "A"},
         {"NUL in a value", nul("[SET]\nNOW_ROSEN=L\nNOW_EKI=B\0/../x\nS01=0\nLANGUAGE_E=1\n"), false, true, "A"},
-        {"NUL in a key", nul("[SET]\nS0\0" "1=1\nS01=0\nNOW_ROSEN=L\nNOW_EKI=B\nLANGUAGE_E=1\n"), false, true,
-         "B"},
-        {"NUL in the section name", nul("[SET\0]\nS01=1\n[SET]\nS01=0\nLANGUAGE_E=1\nNOW_ROSEN=L\nNOW_EKI=B\n"),
+        {"NUL in a key",
+         nul("[SET]\nS0\0"
+             "1=1\nS01=0\nNOW_ROSEN=L\nNOW_EKI=B\nLANGUAGE_E=1\n"),
          false, true, "B"},
-        {"control characters", "[SET]\x1b\nNOW_ROSEN=L\x01\nNOW_EKI=B\x7f\nS01=\x02\nLANGUAGE_E=1\x03\n", true,
-         false, "A"},
+        {"NUL in the section name", nul("[SET\0]\nS01=1\n[SET]\nS01=0\nLANGUAGE_E=1\nNOW_ROSEN=L\nNOW_EKI=B\n"), false,
+         true, "B"},
+        {"control characters", "[SET]\x1b\nNOW_ROSEN=L\x01\nNOW_EKI=B\x7f\nS01=\x02\nLANGUAGE_E=1\x03\n", true, false,
+         "A"},
     };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,10 +5,10 @@
 // refuses too) now says why. All are refused before decoding. The files are
 // the fuzz targets' regression cases.
 
+#include "core/PictureLimits.h"
 #include "album/ThumbnailMaker.h"
 #include "core/Failure.h"
 #include "core/PictureControl.h"
-#include "core/PictureLimits.h"
 #include "support/Paths.h"
 
 #include <QImage>
@@ -33,7 +33,8 @@ TEST(PictureLimits, AHugeClaimIsRefusedBeforeDecoding)
         PictureControl::readBitmap(corpus("rle8_bitmap_claims_11000x11000.bmp"));
         FAIL() << "no PictureError";
     } catch (const PictureError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("11000 x 11000 pixels is too large"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("11000 x 11000 pixels is too large")))
+            << e.message().toStdString();
     }
     EXPECT_FALSE(PictureLimits::damagedStructure(corpus("timeout_png_text_chunk_claims_1gb.png")).isEmpty());
 }

@@ -2,8 +2,8 @@
 // ../share/quorel when installed) and where an installed program keeps the
 // user's settings.
 
-#include "core/IniFile.h"
 #include "core/ProgramFolder.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,8 @@ TEST_F(ProgramFolderTest, TheDataIsFoundBesideTheProgramFirstThenInTheInstalledF
         for (const QString& folder : QString::fromLatin1(c.databases).split(u',', Qt::SkipEmptyParts))
             putDatabase(folder);
         EXPECT_EQ(programfolder::locate(path("usr/bin")), path(c.found)) << c.databases;
-        EXPECT_EQ(programfolder::locate(path("usr/bin") + "/"), path(c.found)) << c.databases << " with a trailing slash";
+        EXPECT_EQ(programfolder::locate(path("usr/bin") + "/"), path(c.found))
+            << c.databases << " with a trailing slash";
     }
 }
 
@@ -64,8 +65,8 @@ TEST_F(ProgramFolderTest, OnlyAnInstalledDataFolderCountsAsInstalled)
 TEST_F(ProgramFolderTest, AnInstalledFolderKeepsNoSettingsEvenWhenItCanBeWritten)
 {
     putDatabase("usr/share/quorel");
-    const QString userSettings =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("I_Quorel.ini");
+    const QString userSettings
+        = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("I_Quorel.ini");
     const SettingsLocation installed = SettingsLocation::forProgramFolder(path("usr/share/quorel"));
     EXPECT_EQ(installed.writePath, userSettings);
 

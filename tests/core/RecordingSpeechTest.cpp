@@ -53,10 +53,10 @@ TEST(RecordingSpeech, EachZoneSaysItsTextsInTurnAndEachEndsAfterItsSpeakingTime)
     RecordingHost host(0, 1);
     Speakers s(host);
     s[1].speak(kTen);
-    s[2].speak(kFive);   // waits for platform 1
-    s[3].speak(kThree);  // platform 2 speaks at once
-    s[4].speak(kFive);   // a zone of its own
-    s[2].speak(kTen);    // platform 1 says it already: ends with it
+    s[2].speak(kFive);                 // waits for platform 1
+    s[3].speak(kThree);                // platform 2 speaks at once
+    s[4].speak(kFive);                 // a zone of its own
+    s[2].speak(kTen);                  // platform 1 says it already: ends with it
     s[1].speak(QStringLiteral("  "));  // nothing to say, nothing to end
     EXPECT_TRUE(s.ends.empty()) << "never inside speak";
     host.virtualTime().advance(999);
@@ -85,8 +85,10 @@ TEST(RecordingSpeech, StopCutsOffWhatIsSaidAndWaitingAndTheZoneGoesOn)
     s[2].speak(kTen);    // a repeat: ends with instance 1's
     host.virtualTime().advance(400);
     s[1].stop();
-    EXPECT_EQ(s.ends, (std::vector<End>{{400, 1, kTen, SpeechEnd::CutOff}, {400, 2, kTen, SpeechEnd::CutOff},
-                                        {400, 1, kThree, SpeechEnd::CutOff}}));
+    EXPECT_EQ(s.ends,
+              (std::vector<End>{{400, 1, kTen, SpeechEnd::CutOff},
+                                {400, 2, kTen, SpeechEnd::CutOff},
+                                {400, 1, kThree, SpeechEnd::CutOff}}));
     ASSERT_EQ(host.log().ofKind("speechStop").size(), 1);
     EXPECT_EQ(host.log().ofKind("speechStop")[0].fields.value("instance").toString(), "DirectSS1");
     // Platform 1 goes on with instance 2's text at once.

@@ -91,7 +91,7 @@ protected:
     Errors errors;
     EventDispatch dispatch{errors};
     std::unique_ptr<Time> time = GetParam() == TimeKind::Virtual ? std::unique_ptr<Time>(new VirtualTime)
-                                                                  : std::unique_ptr<Time>(new RealTime);
+                                                                 : std::unique_ptr<Time>(new RealTime);
     ControlSet controls{QStringLiteral("test")};
     std::vector<Tick> ticks;
 

@@ -3,9 +3,9 @@
 
 #include "core/ClockControl.h"
 #include "core/EventDispatch.h"
+#include "core/Failure.h"
 #include "core/TimerControl.h"
 #include "hosts/recording/VirtualScheduler.h"
-#include "core/Failure.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -36,7 +36,9 @@ TEST_F(SchedulerTest, ClockTicksOnWholeSecondsWithTheDecodedTime)
     EXPECT_EQ(clock.hour(), 8);
     EXPECT_EQ(clock.minute(), 14);
     EXPECT_EQ(clock.second(), 55);
-    clock.onClockTime = [&](int h, int m, int s) { trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s)); };
+    clock.onClockTime = [&](int h, int m, int s) {
+        trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s));
+    };
     scheduler.advance(5000);
     EXPECT_EQ(trace, (QStringList{"500@8:14:56", "1500@8:14:57", "2500@8:14:58", "3500@8:14:59", "4500@8:15:0"}));
     clock.setAutomaticUpdate(false);
@@ -70,7 +72,9 @@ TEST_F(SchedulerTest, AShiftMovesTheClockToItsOwnWholeSecondsAndLeavesTheTimersA
 {
     ClockControl clock(controls, QStringLiteral("Clock1"), scheduler, dispatch);
     TimerControl timer(controls, QStringLiteral("Timer1"), scheduler, dispatch, 500, true);
-    clock.onClockTime = [&](int h, int m, int s) { trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s)); };
+    clock.onClockTime = [&](int h, int m, int s) {
+        trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s));
+    };
     timer.onTimer = [&] { trace.append(QStringLiteral("%1@timer").arg(now())); };
     // At 08:14:55.500 the clock is moved to 2026-11-03 17:00:00.250: an hour on and a quarter second.
     scheduler.shiftTo(QDateTime(QDate(2026, 11, 3), QTime(17, 0, 0, 250), QTimeZone::utc()));
@@ -107,7 +111,9 @@ TEST_F(SchedulerTest, AHeldClockDeliversEverySecondItMissedInOrder)
 {
     ClockControl clock(controls, QStringLiteral("Clock1"), scheduler, dispatch);
     int gaps = 0;
-    clock.onClockTime = [&](int h, int m, int s) { trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s)); };
+    clock.onClockTime = [&](int h, int m, int s) {
+        trace.append(QStringLiteral("%1@%2:%3:%4").arg(now()).arg(h).arg(m).arg(s));
+    };
     clock.onClockGap = [&] { ++gaps; };
     // 08:14:55.500: the thread is held for 2.2 s across nothing, then 3.5 s across second 0.
     scheduler.advance(1000);
@@ -115,8 +121,9 @@ TEST_F(SchedulerTest, AHeldClockDeliversEverySecondItMissedInOrder)
     scheduler.advance(100);
     scheduler.hold(3500);
     scheduler.advance(1000);
-    EXPECT_EQ(trace, (QStringList{"500@8:14:56", "3200@8:14:57", "3200@8:14:58", "6800@8:14:59", "6800@8:15:0",
-                                  "6800@8:15:1", "6800@8:15:2", "7500@8:15:3"}));
+    EXPECT_EQ(trace,
+              (QStringList{"500@8:14:56", "3200@8:14:57", "3200@8:14:58", "6800@8:14:59", "6800@8:15:0", "6800@8:15:1",
+                           "6800@8:15:2", "7500@8:15:3"}));
     EXPECT_EQ(gaps, 0);
     EXPECT_EQ(clock.second(), 3);
 }

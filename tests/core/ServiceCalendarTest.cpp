@@ -15,6 +15,8 @@ struct Holiday {
 };
 
 // The published national holidays of 2024-2030, with the count per year.
+// Kept by hand: four holidays a row, as the list reads.
+// clang-format off
 const Holiday kHolidays[] = {
     // 2024: 21
     {"2024-01-01", "元日"}, {"2024-01-08", "成人の日"}, {"2024-02-11", "建国記念の日"}, {"2024-02-12", "振替休日"},
@@ -59,6 +61,7 @@ const Holiday kHolidays[] = {
     {"2030-08-12", "振替休日"}, {"2030-09-16", "敬老の日"}, {"2030-09-23", "秋分の日"}, {"2030-10-14", "スポーツの日"},
     {"2030-11-03", "文化の日"}, {"2030-11-04", "振替休日"}, {"2030-11-23", "勤労感謝の日"},
 };
+// clang-format on
 
 QDate date(const char* iso)
 {
@@ -74,28 +77,29 @@ TEST(ServiceCalendar, NamesEveryPublishedHolidayOf2024To2030AndNoOtherDay)
         published.insert(date(h.date), QString::fromUtf8(h.name));
     ASSERT_EQ(published.size(), 129);
     for (QDate d(2024, 1, 1); d <= QDate(2030, 12, 31); d = d.addDays(1))
-        EXPECT_EQ(calendar::holidayName(d).toStdString(), published.value(d).toStdString()) << d.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(calendar::holidayName(d).toStdString(), published.value(d).toStdString())
+            << d.toString(Qt::ISODate).toStdString();
 }
 
 TEST(ServiceCalendar, FollowsTheLawAsItStoodInEachYear)
 {
     const Holiday cases[] = {
-        {"1948-07-19", ""},                 // before the law
+        {"1948-07-19", ""},  // before the law
         {"1948-09-23", "秋分の日"},
-        {"1973-04-30", "振替休日"},         // the first substitute holiday
-        {"1988-05-04", "国民の休日"},       // the first citizens' holiday
+        {"1973-04-30", "振替休日"},    // the first substitute holiday
+        {"1988-05-04", "国民の休日"},  // the first citizens' holiday
         {"1989-02-24", "大喪の礼"},
         {"1998-12-23", "天皇誕生日"},
         {"1999-10-10", "体育の日"},
-        {"2003-05-04", ""},                 // a Sunday between two holidays stayed a Sunday
-        {"2008-05-06", "振替休日"},         // the first day after the run of holidays
+        {"2003-05-04", ""},          // a Sunday between two holidays stayed a Sunday
+        {"2008-05-06", "振替休日"},  // the first day after the run of holidays
         {"2009-09-22", "国民の休日"},
         {"2019-04-30", "国民の休日"},
         {"2019-05-01", "即位の日"},
         {"2019-05-02", "国民の休日"},
         {"2019-05-06", "振替休日"},
         {"2019-10-22", "即位礼正殿の儀"},
-        {"2020-07-24", "スポーツの日"},     // moved for the Olympic Games
+        {"2020-07-24", "スポーツの日"},  // moved for the Olympic Games
         {"2020-10-12", ""},
         {"2021-08-08", "山の日"},
         {"2021-08-09", "振替休日"},
@@ -128,16 +132,12 @@ TEST(ServiceCalendar, WeekendsHolidaysAndTheNewYearRunTheHolidayTimetable)
         {"2026-11-03", DayType::Holiday},  // 文化の日, a Tuesday
         {"2026-05-06", DayType::Holiday},  // substitute holiday, a Wednesday
         {"2026-09-22", DayType::Holiday},  // citizens' holiday, a Tuesday
-        {"2026-09-24", DayType::Weekday},
-        {"2026-12-29", DayType::Weekday},
+        {"2026-09-24", DayType::Weekday}, {"2026-12-29", DayType::Weekday},
         {"2026-12-30", DayType::Holiday},  // the new-year days: 12-30 .. 01-03
-        {"2026-12-31", DayType::Holiday},
-        {"2027-01-01", DayType::Holiday},
-        {"2027-01-02", DayType::Holiday},
-        {"2027-01-04", DayType::Weekday},
+        {"2026-12-31", DayType::Holiday}, {"2027-01-01", DayType::Holiday},
+        {"2027-01-02", DayType::Holiday}, {"2027-01-04", DayType::Weekday},
         {"2025-01-03", DayType::Holiday},  // a Friday
-        {"2028-05-02", DayType::Weekday},
-        {"2030-08-13", DayType::Weekday},
+        {"2028-05-02", DayType::Weekday}, {"2030-08-13", DayType::Weekday},
     };
     for (const auto& c : cases)
         EXPECT_EQ(calendar::dayType(date(c.date)), c.type) << c.date;

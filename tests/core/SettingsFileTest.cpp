@@ -66,9 +66,10 @@ TEST_F(SettingsFileTest, TheSaveLeavesEveryOtherLineAsItWas)
     put("; kept by hand\r\n[OTHER]\r\nPATH=C:\\Quorel\\Train\r\nNOTE=a;b\r\n"
         "\r\n[SET]\r\nZ=last\r\nS01 = 1\r\nA=first\r\n\r\n[MORE]\r\nX=1");
     write({{"SET", "S01", "0"}, {"SET", "NOW_EKI", "渋谷"}, {"SET", "A", "first"}, {"MORE", "Y", "2"}});
-    EXPECT_EQ(contents(), QByteArray("; kept by hand\r\n[OTHER]\r\nPATH=C:\\Quorel\\Train\r\nNOTE=a;b\r\n"
-                                     "\r\n[SET]\r\nZ=last\r\nS01 =0\r\nA=first\r\nNOW_EKI=渋谷\r\n\r\n"
-                                     "[MORE]\r\nX=1\r\nY=2\r\n"));
+    EXPECT_EQ(contents(),
+              QByteArray("; kept by hand\r\n[OTHER]\r\nPATH=C:\\Quorel\\Train\r\nNOTE=a;b\r\n"
+                         "\r\n[SET]\r\nZ=last\r\nS01 =0\r\nA=first\r\nNOW_EKI=渋谷\r\n\r\n"
+                         "[MORE]\r\nX=1\r\nY=2\r\n"));
     IniFile ini(SettingsLocation::at(path()));
     EXPECT_EQ(ini.readString("OTHER", "PATH", ""), "C:\\Quorel\\Train");
     EXPECT_EQ(ini.readString("OTHER", "NOTE", ""), "a;b");
@@ -97,7 +98,8 @@ TEST_F(SettingsFileTest, AShiftJisFileKeepsItsStationAndItsEncoding)
     }
     write({{"SET", "NOW_EKI", "新宿"}});
     QStringEncoder again("Shift_JIS");
-    EXPECT_EQ(contents(), QByteArray(again(QStringLiteral("[SET]\r\nNOW_ROSEN=丸ノ内線\r\nNOW_EKI=新宿\r\n; 設定\r\n"))));
+    EXPECT_EQ(contents(),
+              QByteArray(again(QStringLiteral("[SET]\r\nNOW_ROSEN=丸ノ内線\r\nNOW_EKI=新宿\r\n; 設定\r\n"))));
 
     // A file whose last character is cut is no UTF-8 either: written back, it reads the same.
     put(QByteArray("[SET]\r\nNOW_ROSEN=x\r\xe4\xb8\xb8\xe3\x83"));
@@ -115,8 +117,9 @@ TEST_F(SettingsFileTest, AShiftJisFileKeepsItsStationAndItsEncoding)
 
 TEST_F(SettingsFileTest, ValuesComeBackAsTheyWereWritten)
 {
-    const char* values[] = {"", " leading and trailing ", "\"quoted\"", "'single'", "a=b", "a;b", "C:\\x\\y",
-                            "100%", "%2", "　都庁前", "\t"};
+    const char* values[] = {
+        "",  " leading and trailing ", "\"quoted\"", "'single'", "a=b", "a;b", "C:\\x\\y", "100%", "%2", "　都庁前",
+        "\t"};
     for (const char* value : values) {
         write({{"SET", "V", value}});
         IniFile ini(SettingsLocation::at(path()));

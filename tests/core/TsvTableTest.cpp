@@ -7,17 +7,17 @@
 
 namespace {
 
-const QString kTable = QStringLiteral(
-    "# A comment line without a tab.\n"
-    "#EKI_J\tROSEN_J\tSRC\n"
-    "\n"
-    "渋谷\t銀座線\tG01\r\n"
-    "# a comment between rows\n"
-    "表参道\t銀座線\t\n");
+const QString kTable = QStringLiteral("# A comment line without a tab.\n"
+                                      "#EKI_J\tROSEN_J\tSRC\n"
+                                      "\n"
+                                      "渋谷\t銀座線\tG01\r\n"
+                                      "# a comment between rows\n"
+                                      "表参道\t銀座線\t\n");
 
 TEST(TsvTable, ReadsCellsByColumnNameWhereverTheColumnStands)
 {
-    const TsvTable table = TsvTable::parse(kTable, QStringLiteral("t.tsv"), {QStringLiteral("ROSEN_J"), QStringLiteral("SRC")});
+    const TsvTable table = TsvTable::parse(kTable, QStringLiteral("t.tsv"),
+                                           {QStringLiteral("ROSEN_J"), QStringLiteral("SRC")});
     ASSERT_TRUE(table.ok()) << table.error().toStdString();
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table.rows()[0][u"ROSEN_J"], QStringLiteral("銀座線"));

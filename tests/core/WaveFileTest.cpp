@@ -14,19 +14,22 @@ namespace {
 TEST(WaveFile, WritesEveryFieldLittleEndian)
 {
     const QByteArray bytes = WaveFile::mono16Bytes({1, -2, 0x1234}, 44100);
-    const QByteArray expected = QByteArray::fromHex(
-        "52494646"   // RIFF
-        "2a000000"   // 36 + 6 bytes of samples
-        "57415645"   // WAVE
-        "666d7420"   // "fmt "
-        "10000000"   // 16
-        "0100" "0100"  // PCM, mono
-        "44ac0000"   // 44100 Hz
-        "88580100"   // 88200 bytes a second
-        "0200" "1000"  // block of 2 bytes, 16 bits
-        "64617461"   // data
-        "06000000"   // 6 bytes
-        "0100" "feff" "3412");
+    const QByteArray expected = QByteArray::fromHex("52494646"  // RIFF
+                                                    "2a000000"  // 36 + 6 bytes of samples
+                                                    "57415645"  // WAVE
+                                                    "666d7420"  // "fmt "
+                                                    "10000000"  // 16
+                                                    "0100"
+                                                    "0100"      // PCM, mono
+                                                    "44ac0000"  // 44100 Hz
+                                                    "88580100"  // 88200 bytes a second
+                                                    "0200"
+                                                    "1000"      // block of 2 bytes, 16 bits
+                                                    "64617461"  // data
+                                                    "06000000"  // 6 bytes
+                                                    "0100"
+                                                    "feff"
+                                                    "3412");
     EXPECT_EQ(bytes.toHex(), expected.toHex());
 }
 

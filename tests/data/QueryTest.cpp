@@ -1,7 +1,7 @@
 // Row semantics of the queries over a real SQLite file.
 
-#include "core/Failure.h"
 #include "data/Query.h"
+#include "core/Failure.h"
 #include "data/StationDatabase.h"
 #include "support/StationFixture.h"
 
@@ -90,7 +90,8 @@ TEST_F(QueryTest, ReadsColumnsByNameAsTextOrInteger)
 TEST(QueryNumbers, StoredNumbersBeyondTheIntegerRangeAreErrorsNeverWrapped)
 {
     StationFixture fixture;
-    fixture.addStation(stationRow("Big", "Numbers", {{"FLOOR", qint64(1) << 31}, {"COLOR", -(qint64(1) << 31)}, {"END", 1e12}}));
+    fixture.addStation(
+        stationRow("Big", "Numbers", {{"FLOOR", qint64(1) << 31}, {"COLOR", -(qint64(1) << 31)}, {"END", 1e12}}));
     fixture.write();
     StationDatabase database(fixture.path("network.db"));
     Query big(QStringLiteral("Query0"), database, QStringLiteral("SELECT * FROM Station"));

@@ -1,8 +1,8 @@
 // Byte positions of Shift-JIS texts, two-digit numbers and the comma-text split.
 
-#include "data/CommaText.h"
 #include "core/Conversion.h"
 #include "core/Failure.h"
+#include "data/CommaText.h"
 #include "data/ShiftJisText.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +27,15 @@ TEST(ShiftJisText, SubstringTakesWholeCharactersOnly)
         int count;
         const char* expected;
     } cases[] = {
-        {"浅04", 1, 2, "浅"},
-        {"浅04", 3, 2, "04"},
-        {"急浅30", 3, 2, "浅"},
-        {"浅:浅草", 4, 99, "浅草"},   // cut at the end of the text
-        {"浅04", 0, 2, ""},           // start below 1
-        {"浅04", 5, 1, ""},           // start beyond the end
-        {"浅04", 1, -1, ""},          // negative count
-        {"浅04", 2, 2, "0"},          // starts inside 浅: it is not split
-        {"0浅4", 1, 2, "0"},          // ends inside 浅
-        {"G02", 1, 1, "G"},
-        {"G02", 2, 2, "02"},
-        {"ﾄｳｷｮｳ", 2, 3, "ｳｷｮ"},       // half-width katakana are single bytes
+        {"浅04", 1, 2, "浅"},   {"浅04", 3, 2, "04"},
+        {"急浅30", 3, 2, "浅"}, {"浅:浅草", 4, 99, "浅草"},  // cut at the end of the text
+        {"浅04", 0, 2, ""},                                  // start below 1
+        {"浅04", 5, 1, ""},                                  // start beyond the end
+        {"浅04", 1, -1, ""},                                 // negative count
+        {"浅04", 2, 2, "0"},                                 // starts inside 浅: it is not split
+        {"0浅4", 1, 2, "0"},                                 // ends inside 浅
+        {"G02", 1, 1, "G"},     {"G02", 2, 2, "02"},
+        {"ﾄｳｷｮｳ", 2, 3, "ｳｷｮ"},  // half-width katakana are single bytes
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sjis::substring(QString::fromUtf8(c.text), c.start, c.count), QString::fromUtf8(c.expected))
@@ -50,9 +47,9 @@ TEST(ShiftJisText, SubstringTakesWholeCharactersOnly)
 // of texts that mix single-byte, double-byte and surrogate characters.
 TEST(ShiftJisText, SubstringEqualsAgreesWithSubstring)
 {
-    const QStringList texts = {QStringLiteral("08:14-08:15 渋谷"), QStringLiteral("０8:14-08:15"),
-                               QStringLiteral("ｱｲ:14-08:15"), QStringLiteral("08:1\U0001F683-08:15"),
-                               QStringLiteral("08:1"), QString()};
+    const QStringList texts = {
+        QStringLiteral("08:14-08:15 渋谷"),     QStringLiteral("０8:14-08:15"), QStringLiteral("ｱｲ:14-08:15"),
+        QStringLiteral("08:1\U0001F683-08:15"), QStringLiteral("08:1"),         QString()};
     for (const QString& text : texts) {
         for (int start = -1; start <= 14; ++start) {
             for (int count = -1; count <= 12; ++count) {
@@ -85,14 +82,14 @@ TEST(CommaText, SplitsAsStoredListsAreWritten)
     } cases[] = {
         {"06:,浅04,浅12,渋20", {"06:", "浅04", "浅12", "渋20"}},
         {"  a , b ,c", {"a", "b", "c"}},
-        {"a,,b", {"a", "", "b"}},          // two commas give an empty item
-        {"a,", {"a"}},                     // a trailing comma adds nothing
+        {"a,,b", {"a", "", "b"}},  // two commas give an empty item
+        {"a,", {"a"}},             // a trailing comma adds nothing
         {",a", {"", "a"}},
-        {"a b", {"a", "b"}},               // a blank separates too
-        {"\"x, y\",z", {"x, y", "z"}},     // quoted text keeps commas and blanks
+        {"a b", {"a", "b"}},            // a blank separates too
+        {"\"x, y\",z", {"x, y", "z"}},  // quoted text keeps commas and blanks
         {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
         {"\"ab\"cd", {"ab", "cd"}},
-        {"\"open", {"open"}},              // an unclosed quote runs to the end
+        {"\"open", {"open"}},                     // an unclosed quote runs to the end
         {"新宿,　都庁前", {"新宿", "　都庁前"}},  // the ideographic space is no separator
         {"", {}},
         {"   ", {}},
@@ -157,16 +154,14 @@ TEST(Conversion, AByteRangeThatCutsACharacterNamesItWhole)
     struct Case {
         const char* text;
         int start, count;
-        int value;            // when it converts
-        const char* shown;    // the text the error names, when it does not
+        int value;          // when it converts
+        const char* shown;  // the text the error names, when it does not
     };
     const Case cases[] = {
-        {"06:", 1, 2, 6, nullptr},
-        {"浅12", 3, 2, 12, nullptr},
+        {"06:", 1, 2, 6, nullptr}, {"浅12", 3, 2, 12, nullptr},
         {"1１1", 2, 1, 0, "１"},    // a full-width digit in a segment code
         {"浅０1", 4, 2, 0, "０1"},  // the range starts inside a character
-        {"浅1０", 4, 2, 0, "０"},
-        {"浅x4", 3, 2, 0, "x4"},
+        {"浅1０", 4, 2, 0, "０"},  {"浅x4", 3, 2, 0, "x4"},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -178,7 +173,8 @@ TEST(Conversion, AByteRangeThatCutsACharacterNamesItWhole)
             strToIntAt(text, c.start, c.count);
             ADD_FAILURE() << c.text << " converted";
         } catch (const ConversionError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(c.shown)))
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(c.shown)))
                 << c.text;
         }
     }

@@ -1,8 +1,8 @@
 // The working timetable, passing list and terminal arrival windows derived
 // from the stored timetable texts.
 
-#include "core/Failure.h"
 #include "data/Timetable.h"
+#include "core/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,8 @@ TEST(WorkingTimetable, AFieldOfMoreItemsThanADayHoldsIsReadOnlyThatFar)
 TEST(WorkingTimetable, LegendEntriesOfOneCode)
 {
     QString lineText;
-    const QStringList lines =
-        deriveWorkingTimetable(QStringLiteral("渋:渋谷,急:急行,渋:渋谷駅,急:快速\r\n\r\n08:,渋15,急渋20"), lineText);
+    const QStringList lines = deriveWorkingTimetable(
+        QStringLiteral("渋:渋谷,急:急行,渋:渋谷駅,急:快速\r\n\r\n08:,渋15,急渋20"), lineText);
     EXPECT_EQ(lines, (QStringList{"08:14-08:15 渋谷駅", "08:19-08:20 快速 渋谷 渋谷駅"}));
 
     // A legend longer than any board needs is damaged: what lies past its
@@ -127,7 +127,8 @@ TEST(TerminalArrivals, WindowsOfTheTrainsEndingHere)
         // A train leaving the neighbour at minute 00 arrives at 01, like any other.
         {"example", field({"終:終点", "", "09:,終12,終00"}), {"09:13-09:14", "09:01-09:02"}},
         {"other codes are skipped", field({"終:終点,渋:渋谷", "", "09:,渋05,終30"}), {"09:31-09:32"}},
-        {"the code before the minute of a six-byte item", field({"急:急行,終:終点", "", "10:,急終20,終急25"}),
+        {"the code before the minute of a six-byte item",
+         field({"急:急行,終:終点", "", "10:,急終20,終急25"}),
          {"10:21-10:22"}},
         {"legend and free line are not read", field({"終12", "終13", "11:,終14"}), {"11:15-11:16"}},
         // A window running past the hour continues in the next one.
@@ -149,20 +150,22 @@ TEST(StandingTrains, ALineStandsFromItsArrivalMinuteUntilItsDepartureMinute)
         bool stands;
     } cases[] = {
         {"10:05-10:06 西町", "10:05", true},
-        {"10:05-10:06 西町", "10:06", false},  // leaving in the current minute: gone
+        {"10:05-10:06 西町", "10:06", false},  // leaving in the current minute:
+                                               // gone
         {"10:05-10:06 西町", "10:04", false},
-        {"08:16-08:20", "08:16", true},        // a dwell of several minutes
+        {"08:16-08:20", "08:16", true},  // a dwell of several minutes
         {"08:16-08:20", "08:19", true},
         {"08:16-08:20", "08:20", false},
         {"08:16-08:20", "08:21", false},
-        {"23:59-00:00 浅草", "23:59", true},   // across midnight
+        {"23:59-00:00 浅草", "23:59", true},  // across midnight
         {"23:59-00:00 浅草", "00:00", false},
         {"23:58-00:02", "00:01", true},
         {"23:58-00:02", "23:57", false},
         {"23:58-00:02", "00:02", false},
-        {"10:05-10:05", "10:05", false},       // arrives and leaves in one minute: gone
-        {"10:06-10:05", "15:00", false},       // leaving a day later reads as before its arrival
-        {"-01:58-00:02", "23:59", false},      // no clock time
+        {"10:05-10:05", "10:05", false},   // arrives and leaves in one minute:
+                                           // gone
+        {"10:06-10:05", "15:00", false},   // leaving a day later reads as before its arrival
+        {"-01:58-00:02", "23:59", false},  // no clock time
         {"24:01-24:02", "00:01", false},
         {"10:5-10:06", "10:05", false},
         {"", "10:05", false},

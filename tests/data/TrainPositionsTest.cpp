@@ -16,11 +16,10 @@
 
 namespace {
 
-const QString kStrokes = QStringLiteral(
-    "#ROSEN_J\tFROM\tTO\tX1\tY1\tX2\tY2\n"
-    "L\tA\tB\t0\t0\t100\t0\n"
-    "L\tB\tC\t100\t0\t100\t100\n"
-    "L\tC\tD\t100\t100\t200\t100\n");
+const QString kStrokes = QStringLiteral("#ROSEN_J\tFROM\tTO\tX1\tY1\tX2\tY2\n"
+                                        "L\tA\tB\t0\t0\t100\t0\n"
+                                        "L\tB\tC\t100\t0\t100\t100\n"
+                                        "L\tC\tD\t100\t100\t200\t100\n");
 
 constexpr int at(int h, int m, int s = 0)
 {
@@ -42,12 +41,23 @@ protected:
                      " (3,'L','301','普通','遠く'), (4,'L','401','普通','X')");
         auto m = [](int h, int mm) { return QString::number(h * 60 + mm); };
         fixture.exec("INSERT INTO TripCall VALUES"
-                     " (1,0,'A'," + m(7, 59) + "," + m(8, 0) + "), (1,1,'B'," + m(8, 1) + "," + m(8, 2) + "),"
-                     " (1,2,'C'," + m(8, 3) + "," + m(8, 5) + "), (1,3,'D'," + m(8, 6) + ",NULL),"
-                     " (2,0,'A'," + m(8, 9) + "," + m(8, 10) + "), (2,1,'C'," + m(8, 13) + ",NULL),"
-                     " (3,1,'C'," + m(8, 56) + "," + m(8, 57) + "), (3,0,'D'," + m(8, 54) + "," + m(8, 55) + "),"
-                     " (3,2,'B'," + m(8, 58) + "," + m(9, 0) + "),"
-                     " (4,0,'A'," + m(8, 0) + "," + m(8, 1) + "), (4,1,'Z'," + m(8, 3) + ",NULL)");
+                     " (1,0,'A',"
+                     + m(7, 59) + "," + m(8, 0) + "), (1,1,'B'," + m(8, 1) + "," + m(8, 2)
+                     + "),"
+                       " (1,2,'C',"
+                     + m(8, 3) + "," + m(8, 5) + "), (1,3,'D'," + m(8, 6)
+                     + ",NULL),"
+                       " (2,0,'A',"
+                     + m(8, 9) + "," + m(8, 10) + "), (2,1,'C'," + m(8, 13)
+                     + ",NULL),"
+                       " (3,1,'C',"
+                     + m(8, 56) + "," + m(8, 57) + "), (3,0,'D'," + m(8, 54) + "," + m(8, 55)
+                     + "),"
+                       " (3,2,'B',"
+                     + m(8, 58) + "," + m(9, 0)
+                     + "),"
+                       " (4,0,'A',"
+                     + m(8, 0) + "," + m(8, 1) + "), (4,1,'Z'," + m(8, 3) + ",NULL)");
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trips-test"));
         db.setDatabaseName(fixture.path("network.db"));
         ASSERT_TRUE(db.open());

@@ -16,9 +16,14 @@ namespace {
 void addStationB(StationFixture& fixture)
 {
     fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
-    fixture.addStation(stationRow("L", "B", {{"EKI_E", "Bee"}, {"ROSEN_E", "Test Line"}, {"HOME", "島1"},
-                                             {"STRUCT1", "0111111119"}, {"NORIBA1", "1"}, {"NORIBA2", "2"},
-                                             {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
+    fixture.addStation(stationRow("L", "B",
+                                  {{"EKI_E", "Bee"},
+                                   {"ROSEN_E", "Test Line"},
+                                   {"HOME", "島1"},
+                                   {"STRUCT1", "0111111119"},
+                                   {"NORIBA1", "1"},
+                                   {"NORIBA2", "2"},
+                                   {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
     fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
     fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
     fixture.write();
@@ -112,9 +117,8 @@ TEST(Captions, EachAnnouncementRunsUnderItsBoardUntilItsSpeechEndsInTheLanguageS
             auto next = std::find_if(on + 1, r.shown.end(), [&](const Shown& s) { return s.line == line; });
             ASSERT_NE(next, r.shown.end()) << "never cleared: " << text.toStdString();
             if (!next->visible) {
-                auto end = std::find_if(r.ends.begin(), r.ends.end(), [&](const Shown& e) {
-                    return e.line == line && e.text == text && e.at >= at;
-                });
+                auto end = std::find_if(r.ends.begin(), r.ends.end(),
+                                        [&](const Shown& e) { return e.line == line && e.text == text && e.at >= at; });
                 ASSERT_NE(end, r.ends.end()) << text.toStdString();
                 EXPECT_EQ(next->at, end->at) << text.toStdString();
                 EXPECT_TRUE(end->visible) << "played to its end";
@@ -184,11 +188,12 @@ TEST(Captions, OnByDefaultOnlyWithAnnouncementsAndNoSoundDeviceUntilTheUserChoos
         bool on;
     };
     const Case cases[] = {
-        {"S02=1", false, nullptr, true},  {"S02=1", true, nullptr, false}, {"S02=0", false, nullptr, false},
+        {"S02=1", false, nullptr, true},       {"S02=1", true, nullptr, false},     {"S02=0", false, nullptr, false},
         {"S02=1", false, "CAPTIONS=0", false}, {"S02=0", true, "CAPTIONS=1", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.announcements) + (c.soundDevice ? " device " : " none ") + (c.stored ? c.stored : "-"));
+        SCOPED_TRACE(std::string(c.announcements) + (c.soundDevice ? " device " : " none ")
+                     + (c.stored ? c.stored : "-"));
         StationFixture fixture;
         addStationB(fixture);
         QStringList settings = {"[SET]", "NOW_ROSEN=L", "NOW_EKI=B", c.announcements};
@@ -205,6 +210,7 @@ TEST(Captions, OnByDefaultOnlyWithAnnouncementsAndNoSoundDeviceUntilTheUserChoos
         // The user's switch is kept for the next start.
         program.MainForm1->access->S11.onClick();
         EXPECT_EQ(program.MainForm1->access->captionsOn(), !c.on);
-        EXPECT_TRUE(fixture.readSettings().contains(c.on ? "CAPTIONS=0" : "CAPTIONS=1")) << fixture.readSettings().toStdString();
+        EXPECT_TRUE(fixture.readSettings().contains(c.on ? "CAPTIONS=0" : "CAPTIONS=1"))
+            << fixture.readSettings().toStdString();
     }
 }

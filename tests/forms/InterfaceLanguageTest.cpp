@@ -2,11 +2,11 @@
 // a start, and every text of the windows in English when English is chosen
 // (the Japanese texts are the golden traces' affair).
 
+#include "forms/InterfaceLanguage.h"
 #include "album/Album.h"
 #include "core/ServiceCalendar.h"
 #include "core/WebAddress.h"
 #include "forms/AccessibilityControls.h"
-#include "forms/InterfaceLanguage.h"
 #include "forms/TimeTexts.h"
 #include "support/ProgramHarness.h"
 
@@ -58,10 +58,17 @@ TEST(InterfaceLanguage, FollowsTheLocaleJapaneseUnderJapaneseAndCEnglishOtherwis
         const char* locale;
         Kind kind;
     } cases[] = {
-        {"ja_JP.UTF-8", Kind::Japanese}, {"ja_JP.eucJP", Kind::Japanese}, {"ja", Kind::Japanese},
-        {"C", Kind::Japanese},           {"C.UTF-8", Kind::Japanese},     {"POSIX", Kind::Japanese},
-        {"", Kind::Japanese},            {"en_US.UTF-8", Kind::English},  {"en_GB", Kind::English},
-        {"de_DE.UTF-8@euro", Kind::English}, {"jv_ID", Kind::English},
+        {"ja_JP.UTF-8", Kind::Japanese},
+        {"ja_JP.eucJP", Kind::Japanese},
+        {"ja", Kind::Japanese},
+        {"C", Kind::Japanese},
+        {"C.UTF-8", Kind::Japanese},
+        {"POSIX", Kind::Japanese},
+        {"", Kind::Japanese},
+        {"en_US.UTF-8", Kind::English},
+        {"en_GB", Kind::English},
+        {"de_DE.UTF-8@euro", Kind::English},
+        {"jv_ID", Kind::English},
     };
     for (const auto& c : cases)
         EXPECT_EQ(InterfaceLanguage::forLocale(c.locale), c.kind) << c.locale;
@@ -167,7 +174,8 @@ TEST(InterfaceLanguage, InEnglishNoTextOfTheProgramsOwnIsLeftInJapanese)
     EXPECT_EQ(timetext::serviceDayText(QDate(2026, 5, 6), QTime(12, 0)),
               "Service of 6 May 2026(Wed) Substitute holiday: Saturday/holiday timetable");
     EXPECT_EQ(main.S07.caption(), "Set the time…");
-    EXPECT_TRUE(main.timetableGroup(1).caption().startsWith("Timetable (track ")) << main.timetableGroup(1).caption().toStdString();
+    EXPECT_TRUE(main.timetableGroup(1).caption().startsWith("Timetable (track "))
+        << main.timetableGroup(1).caption().toStdString();
 
     // Switched back at run time: the static texts are Japanese again at once.
     main.access->S12_2.onClick();

@@ -1,11 +1,11 @@
 // Start-up, settings and shutdown of the program's core, run by the
 // recording host on small real station databases.
 
+#include "core/Failure.h"
 #include "core/IniFile.h"
 #include "forms/Program.h"
-#include "hosts/recording/RecordingHost.h"
-#include "core/Failure.h"
 #include "forms/VoiceForm1.h"
+#include "hosts/recording/RecordingHost.h"
 #include "support/StationFixture.h"
 #include "support/Text.h"
 
@@ -25,8 +25,13 @@ protected:
                                       {{"ZIKOKU1", crlf({"渋:渋谷", "", "06:,渋00,渋30", "00:,渋05"})},
                                        {"ZIKOKU2", crlf({"浅:浅草", "", "06:,浅04"})},
                                        {"P_ZIKOKU3", crlf({"07:,5,35"})},
-                                       {"END", "表"}, {"CYAKU1", 2}, {"HATU1", 1}, {"CYAKU2", 1}, {"HATU2", 2}}));
-        fixture.addStation(stationRow("銀座線", "外苑前", {{"ZIKOKU1", crlf({"表:表参道,渋:渋谷", "", "08:,表10,渋20"})}}));
+                                       {"END", "表"},
+                                       {"CYAKU1", 2},
+                                       {"HATU1", 1},
+                                       {"CYAKU2", 1},
+                                       {"HATU2", 2}}));
+        fixture.addStation(
+            stationRow("銀座線", "外苑前", {{"ZIKOKU1", crlf({"表:表参道,渋:渋谷", "", "08:,表10,渋20"})}}));
         fixture.addStation(stationRow("大江戸線", "　都庁前"));
         fixture.write();
     }
@@ -111,8 +116,8 @@ TEST_F(StartUpTest, FirstStartWithoutSettingsFile)
 TEST_F(StartUpTest, SettingsRoundTripUnchanged)
 {
     voices = {{"L&H TTS3000", 2, 1041}, {"TruVoice", 2, 1033}};
-    const QStringList settings = {"[SET]", "NOW_ROSEN=大江戸線", "NOW_EKI=　都庁前", "S01=0", "S02=1", "S08=0",
-                                  "VOICE=1", "LANGUAGE_J=0", "LANGUAGE_E=1", "", "[OTHER]", "KEEP=me"};
+    const QStringList settings = {"[SET]",   "NOW_ROSEN=大江戸線", "NOW_EKI=　都庁前", "S01=0", "S02=1",   "S08=0",
+                                  "VOICE=1", "LANGUAGE_J=0",       "LANGUAGE_E=1",     "",      "[OTHER]", "KEEP=me"};
     fixture.writeSettings(settings);
     TMainForm1& main = *start().MainForm1;
     EXPECT_EQ(main.currentLine, "大江戸線");
@@ -345,7 +350,7 @@ TEST_F(StartUpTest, MalformedDataEndsTheFirstMoveWithAnErrorAndTheWindowStaysOpe
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0].fields["message"].toString(), "'x4' is not a valid integer value");
     EXPECT_FALSE(program->DataForm1->Query1.active());  // the later steps did not run
-    stop();  // and the program still closes normally
+    stop();                                             // and the program still closes normally
     EXPECT_EQ(stored("NOW_EKI").toString(), "表参道");
 }
 
@@ -390,12 +395,8 @@ TEST_F(StartUpTest, TheViewScaleIsReadFromTheSettingsAndAnythingElseFollowsTheDe
         int scale;
         MenuItemControl TMainForm1::*item;
     } cases[] = {
-        {"150", 150, &TMainForm1::S09_3},
-        {"200", 200, &TMainForm1::S09_4},
-        {"100", 100, &TMainForm1::S09_2},
-        {"0", 0, &TMainForm1::S09_1},
-        {"120", 0, &TMainForm1::S09_1},
-        {"big", 0, &TMainForm1::S09_1},
+        {"150", 150, &TMainForm1::S09_3}, {"200", 200, &TMainForm1::S09_4}, {"100", 100, &TMainForm1::S09_2},
+        {"0", 0, &TMainForm1::S09_1},     {"120", 0, &TMainForm1::S09_1},   {"big", 0, &TMainForm1::S09_1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

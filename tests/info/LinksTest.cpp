@@ -63,8 +63,9 @@ TEST_F(LinksTest, SiteOpensThePageOfTheOperatorOfTheLineOnScreen)
 
 TEST_F(LinksTest, EveryLineOfTheLineTableHasAnOperatorWithAPage)
 {
-    for (const char* line : {"銀座線", "丸ノ内線", "丸ノ内分岐線", "日比谷線", "東西線", "千代田線", "千代田分岐線", "半蔵門線",
-                             "有楽町線", "有楽町新線", "南北線", "１３号線", "浅草線", "三田線", "新宿線", "大江戸線"})
+    for (const char* line :
+         {"銀座線", "丸ノ内線", "丸ノ内分岐線", "日比谷線", "東西線", "千代田線", "千代田分岐線", "半蔵門線",
+          "有楽町線", "有楽町新線", "南北線", "１３号線", "浅草線", "三田線", "新宿線", "大江戸線"})
         EXPECT_FALSE(product::operatorSiteUrl(lineOperator(QString::fromUtf8(line))).isEmpty()) << line;
 }
 

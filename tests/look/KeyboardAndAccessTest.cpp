@@ -3,12 +3,12 @@
 // with Tab, named and described (in the interface's language) for assistive
 // technology, the main window named after its station.
 
+#include "support/Paths.h"
+#include "support/ProgramHarness.h"
 #include "ui/Accessibility.h"
 #include "ui/ControlView.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/MainWindow.h"
-#include "support/Paths.h"
-#include "support/ProgramHarness.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -60,8 +60,11 @@ TEST(Keyboard, EveryKeyOfTheTableDoesItsCommand)
         std::function<bool()> done;
     };
     const std::vector<Expect> expected = {
-        {KeyCommand::UserGuide, [&] { return !host.log().ofKind("open").isEmpty()
-                                        && host.log().ofKind("open").last().fields.value("target").toString().endsWith("/Readme.txt"); }},
+        {KeyCommand::UserGuide,
+         [&] {
+             return !host.log().ofKind("open").isEmpty()
+                 && host.log().ofKind("open").last().fields.value("target").toString().endsWith("/Readme.txt");
+         }},
         {KeyCommand::RouteMap, [&] { return w.program.program->MapForm1->visible; }},
         {KeyCommand::DirectoryMenu, [&] { return !host.log().ofKind("popup").isEmpty(); }},
         {KeyCommand::PreviousStation, [&] { return main.currentStation == QStringLiteral("渋谷"); }},

@@ -2,11 +2,11 @@
 // draws it: no inked pixel outside the label (or the frame it lies on), and
 // every character drawn by the face the mapping table names.
 
-#include "ui/Fonts.h"
-#include "ui/LabelText.h"
 #include "data/StationDirectory.h"
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
+#include "ui/Fonts.h"
+#include "ui/LabelText.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -102,12 +102,12 @@ TEST(LabelFit, EveryLabelOfEveryDirectoryStationIsWholeInItsMappedFace)
                 ++labels;
                 const QRect area = labelTextArea(*c);
                 const LabelText text = fitLabelText(c->look, c->caption(), size, area);
-                SCOPED_TRACE((QString::fromUtf8(entry.line) + u' ' + QString::fromUtf8(entry.station) + u' '
-                              + c->name() + QStringLiteral(" \"") + c->caption() + u'"')
+                SCOPED_TRACE((QString::fromUtf8(entry.line) + u' ' + QString::fromUtf8(entry.station) + u' ' + c->name()
+                              + QStringLiteral(" \"") + c->caption() + u'"')
                                  .toStdString());
                 EXPECT_EQ(pixelsOutside(text, size, area), 0);
-                EXPECT_TRUE(area.contains(text.ink)) << text.ink.x() << "," << text.ink.y() << " "
-                                                     << text.ink.width() << "x" << text.ink.height();
+                EXPECT_TRUE(area.contains(text.ink))
+                    << text.ink.x() << "," << text.ink.y() << " " << text.ink.width() << "x" << text.ink.height();
                 // The mapped face, or for a text too wide for the pixel face the outline face of that size.
                 const bool pixelExact = isPixelExact(c->look.font, text.font.pixelSize())
                     && text.font.styleStrategy() & QFont::NoAntialias;
@@ -124,16 +124,19 @@ TEST(LabelFit, EveryLabelOfEveryDirectoryStationIsWholeInItsMappedFace)
                 }
                 narrowed += text.font.stretch() != QFont::AnyStretch && text.font.stretch() != 100;
                 // Where the window's own face would have put the text, less a move.
-                moved += !text.lines.isEmpty() && text.lines.first().origin.y()
-                        != (c->look.centerVertically ? (c->height() - c->look.fontPixels * int(text.lines.size())) / 2 : 0)
+                moved += !text.lines.isEmpty()
+                    && text.lines.first().origin.y()
+                        != (c->look.centerVertically ? (c->height() - c->look.fontPixels * int(text.lines.size())) / 2
+                                                     : 0)
                             + qRound(c->look.fontPixels * 0.86);
             }
         }
     }
     EXPECT_EQ(stations, 288);
     std::cout << stations << " stations, " << labels << " distinct label texts: " << shrunk
-              << " shrunk by a pixel or more, " << narrowed << " narrowed, " << moved << " moved off the design baseline; 8-pixel texts: " << pixel8
-              << " in the pixel face, " << outlined8 << " too wide for it\n";
+              << " shrunk by a pixel or more, " << narrowed << " narrowed, " << moved
+              << " moved off the design baseline; 8-pixel texts: " << pixel8 << " in the pixel face, " << outlined8
+              << " too wide for it\n";
     for (auto it = shrunkBy.cbegin(); it != shrunkBy.cend(); ++it)
         std::cout << "  shrunk " << it.key().toStdString() << ": " << it.value() << "\n";
     // The pixel face carries the small type; only the longest romanised names need the outline face.
@@ -153,10 +156,10 @@ TEST(LabelFit, TextIsPlacedByItsInkAndFitsByTheLeastChange)
     };
     const Case cases[] = {
         {"Omote-sando", 8, {120, 8}, false, false},          // descender in an 8-pixel label
-        {"←渋谷", 12, {84, 12}, false, false},              // Japanese of the label's own size
-        {"G 02", 9, {15, 18}, true, true},                  // the station number: two lines in 18 pixels
+        {"←渋谷", 12, {84, 12}, false, false},               // Japanese of the label's own size
+        {"G 02", 9, {15, 18}, true, true},                   // the station number: two lines in 18 pixels
         {"渋谷 中央林間方面", 11, {154, 12}, false, false},  // line panel direction
-        {"WWWWWWWW", 11, {40, 12}, false, false},  // too wide even narrowed: shrunk as well
+        {"WWWWWWWW", 11, {40, 12}, false, false},            // too wide even narrowed: shrunk as well
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

@@ -1,13 +1,13 @@
 // The main window's frame, and the scene's scroll bar and wheel, on the real
 // window built over a started program.
 
-#include "ui/MainWindow.h"
-#include "ui/MapWindow.h"
 #include "hosts/real/ScreenPlacement.h"
-#include "ui/ShownText.h"
-#include "ui/ViewScaleStart.h"
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
+#include "ui/MainWindow.h"
+#include "ui/MapWindow.h"
+#include "ui/ShownText.h"
+#include "ui/ViewScaleStart.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,10 +15,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,7 +64,6 @@ void wheel(QWidget* target, QPoint angle, QPoint pixels = {})
     QCoreApplication::sendEvent(target, &event);
 }
 
-
 TEST(WindowLook, TheFrameHasNoMaximiseBoxAndAFixedSize)
 {
     Window w;
@@ -92,13 +91,13 @@ TEST(WindowLook, PartialWheelStepsAndTouchpadPixelsAddUp)
         int moved;  // pixels the scene moves right to left in all
     };
     const Case cases[] = {
-        {{0, -120}, {}, 1, 60},  // a wheel notch
-        {{0, -30}, {}, 4, 60},   // four quarter notches of a fine wheel
-        {{0, -1}, {}, 3, 1},     // three eighths of a degree: one pixel, a half kept
-        {{0, -1}, {}, 1, 1},     // ... which the next one completes
-        {{0, 0}, {0, -7}, 1, 7}, // a touchpad reports pixels
-        {{-60, 0}, {}, 1, 30},   // a sideways turn
-        {{0, 120}, {}, 1, -60},  // back
+        {{0, -120}, {}, 1, 60},   // a wheel notch
+        {{0, -30}, {}, 4, 60},    // four quarter notches of a fine wheel
+        {{0, -1}, {}, 3, 1},      // three eighths of a degree: one pixel, a half kept
+        {{0, -1}, {}, 1, 1},      // ... which the next one completes
+        {{0, 0}, {0, -7}, 1, 7},  // a touchpad reports pixels
+        {{-60, 0}, {}, 1, 30},    // a sideways turn
+        {{0, 120}, {}, 1, -60},   // back
     };
     for (const Case& c : cases) {
         const int before = bar->value();
@@ -169,18 +168,42 @@ TEST(WindowLook, WindowsArePlacedInsideTheAvailableAreaOfTheScreen)
         QPoint from;
         QRect expected;
     } cases[] = {
-        {"fits: centred", {200, 100}, true, Placement::Centre, {},
+        {"fits: centred",
+         {200, 100},
+         true,
+         Placement::Centre,
+         {},
          QRect(area.center() - QPoint(100, 50), QSize(200, 100))},
-        {"wider and taller, fixed: at the corner", area.size() + QSize(300, 200), true, Placement::Centre, {},
+        {"wider and taller, fixed: at the corner",
+         area.size() + QSize(300, 200),
+         true,
+         Placement::Centre,
+         {},
          QRect(area.topLeft(), area.size() + QSize(300, 200))},
-        {"taller, resizable: made to fit", {200, area.height() + 150}, false, Placement::Centre, {},
+        {"taller, resizable: made to fit",
+         {200, area.height() + 150},
+         false,
+         Placement::Centre,
+         {},
          QRect(QPoint(area.center().x() - 100, area.top()), QSize(200, area.height()))},
-        {"kept where it is", {200, 100}, true, Placement::KeepPlace, area.topLeft() + QPoint(10, 20),
+        {"kept where it is",
+         {200, 100},
+         true,
+         Placement::KeepPlace,
+         area.topLeft() + QPoint(10, 20),
          QRect(area.topLeft() + QPoint(10, 20), QSize(200, 100))},
-        {"kept, but moved back from beyond the corner", {200, 100}, true, Placement::KeepPlace,
-         area.bottomRight(), QRect(area.bottomRight() - QPoint(199, 99), QSize(200, 100))},
-        {"kept, but moved back from above the top", {200, 100}, true, Placement::KeepPlace,
-         area.topLeft() - QPoint(50, 84), QRect(area.topLeft(), QSize(200, 100))},
+        {"kept, but moved back from beyond the corner",
+         {200, 100},
+         true,
+         Placement::KeepPlace,
+         area.bottomRight(),
+         QRect(area.bottomRight() - QPoint(199, 99), QSize(200, 100))},
+        {"kept, but moved back from above the top",
+         {200, 100},
+         true,
+         Placement::KeepPlace,
+         area.topLeft() - QPoint(50, 84),
+         QRect(area.topLeft(), QSize(200, 100))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,7 +282,6 @@ TEST(WindowLook, TheBottomStripIsOutlined)
         EXPECT_EQ(QColor(image.pixel(edge)), QColor(Qt::black)) << edge.x() << "," << edge.y();
     EXPECT_GT(QColor(image.pixel(500, 10)).blue(), 200);  // the gradient inside
 }
-
 
 // The factor the windows are drawn at: the scale chosen, or the desktop's,
 // lowered in 5 % steps until the main window and its frame fit the

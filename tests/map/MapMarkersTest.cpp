@@ -20,9 +20,9 @@ std::string groupOf(const char* name)
 
 TEST(MapMarkers, CountsPerGroupAndAllInsideThePicture)
 {
-    const std::map<std::string, int> expected = {
-        {"SN_G", 19}, {"SN_M", 27}, {"SN_H", 18}, {"SN_T", 22}, {"SN_C", 18}, {"SN_Z", 10},
-        {"SN_Y", 22}, {"SN_N", 17}, {"SN_A", 14}, {"SN_I", 20}, {"SN_S", 16}, {"SN_E", 25}};
+    const std::map<std::string, int> expected = {{"SN_G", 19}, {"SN_M", 27}, {"SN_H", 18}, {"SN_T", 22},
+                                                 {"SN_C", 18}, {"SN_Z", 10}, {"SN_Y", 22}, {"SN_N", 17},
+                                                 {"SN_A", 14}, {"SN_I", 20}, {"SN_S", 16}, {"SN_E", 25}};
     std::map<std::string, int> counted;
     std::set<std::string> names;
     for (const MapMarker& m : mapMarkers()) {
@@ -52,14 +52,12 @@ TEST(MapMarkers, EveryMarkerPicksAnEntryWithItsStationRow)
 TEST(MapMarkers, SixtyEntriesHaveNoMarker)
 {
     const std::set<std::string> unmarked = {
-        "SN_MM06", "SN_M13", "SN_H06", "SN_H08", "SN_H17", "SN_T11", "SN_C04", "SN_C08",
-        "SN_CC19", "SN_Z01", "SN_Z06", "SN_Z08", "SN_Z09", "SN_YY06", "SN_YY09", "SN_Y09",
-        "SN_Y14", "SN_N07", "SN_N08", "SN_B01", "SN_B02", "SN_B03", "SN_B04", "SN_B05",
-        "SN_B06", "SN_B07", "SN_B08", "SN_B09", "SN_A10", "SN_A11", "SN_A13", "SN_A14",
-        "SN_A18", "SN_A20", "SN_I01", "SN_I02", "SN_I03", "SN_I04", "SN_I08", "SN_I09",
-        "SN_I10", "SN_S02", "SN_S04", "SN_S05", "SN_S06", "SN_S13", "SN_E07", "SN_E08",
-        "SN_E11", "SN_E13", "SN_E14", "SN_E15", "SN_E16", "SN_E20", "SN_E22", "SN_E23",
-        "SN_E24", "SN_E27", "SN_E30", "SN_EE28"};
+        "SN_MM06", "SN_M13", "SN_H06", "SN_H08",  "SN_H17",  "SN_T11", "SN_C04", "SN_C08", "SN_CC19", "SN_Z01",
+        "SN_Z06",  "SN_Z08", "SN_Z09", "SN_YY06", "SN_YY09", "SN_Y09", "SN_Y14", "SN_N07", "SN_N08",  "SN_B01",
+        "SN_B02",  "SN_B03", "SN_B04", "SN_B05",  "SN_B06",  "SN_B07", "SN_B08", "SN_B09", "SN_A10",  "SN_A11",
+        "SN_A13",  "SN_A14", "SN_A18", "SN_A20",  "SN_I01",  "SN_I02", "SN_I03", "SN_I04", "SN_I08",  "SN_I09",
+        "SN_I10",  "SN_S02", "SN_S04", "SN_S05",  "SN_S06",  "SN_S13", "SN_E07", "SN_E08", "SN_E11",  "SN_E13",
+        "SN_E14",  "SN_E15", "SN_E16", "SN_E20",  "SN_E22",  "SN_E23", "SN_E24", "SN_E27", "SN_E30",  "SN_EE28"};
     ASSERT_EQ(unmarked.size(), 60u);
     for (const DirectoryEntry* entry : directoryEntries())
         EXPECT_EQ(findMapMarker(entry->name) == nullptr, unmarked.count(entry->name) == 1) << entry->name;
@@ -88,7 +86,7 @@ TEST(MapMarkers, HintsAreCaptionsExceptSixPlainNames)
 }
 
 struct Rect {
-    int left, top, right, bottom; // right and bottom exclusive
+    int left, top, right, bottom;  // right and bottom exclusive
 };
 
 Rect areaOf(const MapMarker& m)
@@ -103,13 +101,12 @@ bool overlap(const Rect& a, const Rect& b)
 
 // Each pair: the lower marker, then the one above it.
 const std::pair<const char*, const char*> kStacking[] = {
-    {"SN_G05", "SN_Z04"}, {"SN_G09", "SN_H09"}, {"SN_G10", "SN_A12"}, {"SN_G11", "SN_T10"},
-    {"SN_M07", "SN_M08"}, {"SN_M07", "SN_E28"}, {"SN_M14", "SN_C07"}, {"SN_M15", "SN_Y17"},
-    {"SN_M18", "SN_T09"}, {"SN_M18", "SN_C11"}, {"SN_M22", "SN_I12"}, {"SN_M22", "SN_N11"},
-    {"SN_H07", "SN_C09"}, {"SN_T06", "SN_Y13"}, {"SN_T09", "SN_C11"}, {"SN_C07", "SN_G06"},
-    {"SN_C07", "SN_N06"}, {"SN_G06", "SN_N06"}, {"SN_C12", "SN_S07"}, {"SN_C13", "SN_G15"},
-    {"SN_Y13", "SN_N10"}, {"SN_Z02", "SN_G02"}, {"SN_Z03", "SN_G04"}, {"SN_A15", "SN_S09"},
-    {"SN_I12", "SN_N11"}, {"SN_E09", "SN_G15"},
+    {"SN_G05", "SN_Z04"}, {"SN_G09", "SN_H09"}, {"SN_G10", "SN_A12"}, {"SN_G11", "SN_T10"}, {"SN_M07", "SN_M08"},
+    {"SN_M07", "SN_E28"}, {"SN_M14", "SN_C07"}, {"SN_M15", "SN_Y17"}, {"SN_M18", "SN_T09"}, {"SN_M18", "SN_C11"},
+    {"SN_M22", "SN_I12"}, {"SN_M22", "SN_N11"}, {"SN_H07", "SN_C09"}, {"SN_T06", "SN_Y13"}, {"SN_T09", "SN_C11"},
+    {"SN_C07", "SN_G06"}, {"SN_C07", "SN_N06"}, {"SN_G06", "SN_N06"}, {"SN_C12", "SN_S07"}, {"SN_C13", "SN_G15"},
+    {"SN_Y13", "SN_N10"}, {"SN_Z02", "SN_G02"}, {"SN_Z03", "SN_G04"}, {"SN_A15", "SN_S09"}, {"SN_I12", "SN_N11"},
+    {"SN_E09", "SN_G15"},
 };
 
 TEST(MapMarkers, ThePressInASharedAreaGoesToTheUpperMarker)
@@ -166,13 +163,13 @@ TEST(MapMarkers, OnlyTheListedPairsOverlap)
 
 TEST(MapMarkers, HitTestEdges)
 {
-    const MapMarker* m = findMapMarker("SN_T23"); // 1302,383, alone at the east end
+    const MapMarker* m = findMapMarker("SN_T23");  // 1302,383, alone at the east end
     ASSERT_NE(m, nullptr);
     const struct {
         int x, y;
         bool hits;
     } cases[] = {
-        {1302, 383, true}, {1311, 392, true}, {1301, 383, false},
+        {1302, 383, true},  {1311, 392, true},  {1301, 383, false},
         {1312, 383, false}, {1302, 393, false}, {1307, 388, true},
     };
     for (const auto& c : cases) {
@@ -194,4 +191,4 @@ TEST(MapMarkers, BottomToTopKeepsEveryPairInOrder)
         EXPECT_LT(at.at(lower), at.at(upper)) << lower << " under " << upper;
 }
 
-} // namespace
+}  // namespace

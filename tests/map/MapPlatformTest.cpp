@@ -17,8 +17,9 @@ namespace {
 QJsonObject probe(const QString& line, const QString& station, const QString& at, int advance)
 {
     QProcess p;
-    p.start(probePath(), {"--program-folder", programFolder(), "--line", line, "--station", station, "--at", at,
-                          "--advance", QString::number(advance)});
+    p.start(probePath(),
+            {"--program-folder", programFolder(), "--line", line, "--station", station, "--at", at, "--advance",
+             QString::number(advance)});
     EXPECT_TRUE(p.waitForFinished(60000));
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
@@ -34,21 +35,20 @@ std::map<QString, QString> standing(const QJsonObject& state, const QString& lin
         if (t["line"] != line || t["from"] != station || t["to"] != station || t["destination"] == station)
             continue;
         const QString kind = t["kind"].toString();
-        trains[t["train"].toString()] =
-            (kind == u"普通" ? QString() : kind + u' ') + t["destination"].toString();
+        trains[t["train"].toString()] = (kind == u"普通" ? QString() : kind + u' ') + t["destination"].toString();
     }
     return trains;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MapAndPlatform, TheTrainsArrivingOnTheMapAreTheTrainsSentInOnThePlatform)
 {
     const struct {
         const char* line;
         const char* station;
-        const char* minute;    // the trains sent in then
-        const char* before;    // a second before that minute, to start the probe
+        const char* minute;  // the trains sent in then
+        const char* before;  // a second before that minute, to start the probe
         const char* why;
     } cases[] = {
         {"銀座線", "銀座", "08:14", "08:13:58", "the rush, both tracks"},

@@ -49,7 +49,7 @@ int serviceSecondOf(const QString& hhmm, int second)
     return ((h < 3 ? h + 24 : h) * 60 + hhmm.mid(3).toInt()) * 60 + second;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MapTrains, AsManyInServiceAsThePublicTimetableHasOnBothDayTypes)
 {
@@ -58,7 +58,8 @@ TEST(MapTrains, AsManyInServiceAsThePublicTimetableHasOnBothDayTypes)
     ASSERT_TRUE(expected.ok()) << expected.error().toStdString();
     ASSERT_GE(expected.size(), 10u);
     for (const TsvRow& r : expected) {
-        const QString file = r[u"DAY"] == u"weekday" ? QStringLiteral("network.db") : QStringLiteral("network-holiday.db");
+        const QString file = r[u"DAY"] == u"weekday" ? QStringLiteral("network.db")
+                                                     : QStringLiteral("network-holiday.db");
         SCOPED_TRACE((r[u"DAY"] + u' ' + r[u"TIME"]).toStdString());
         const TrainPositions& positions = builtTrains(file);
         // A train is its number and destination: numbers repeat across

@@ -72,8 +72,7 @@ TEST(RoutePicture, EveryMarkerCentreIsInAStationCircle)
     const QImage img = routeMap();
     ASSERT_FALSE(img.isNull());
     for (const MapMarker& m : mapMarkers())
-        EXPECT_TRUE(circleAt(img, m.centreX(), m.centreY())) << m.name << " at " << m.centreX() << ","
-                                                             << m.centreY();
+        EXPECT_TRUE(circleAt(img, m.centreX(), m.centreY())) << m.name << " at " << m.centreX() << "," << m.centreY();
 }
 
 TEST(RoutePicture, TheCircleCheckRejectsBlankGroundAndLines)
@@ -88,4 +87,4 @@ TEST(RoutePicture, TheCircleCheckRejectsBlankGroundAndLines)
     EXPECT_FALSE(circleAt(img, t23->centreX() + 9, t23->centreY() + 9));
 }
 
-} // namespace
+}  // namespace

@@ -52,7 +52,8 @@ TEST_F(MovesTest, TheTransferMoveTakesLineAndStationOfTheChosenEntry)
     deliver([&] { m.MultiColComboBox1Change(); });
     EXPECT_EQ(m.currentLine, "大江戸線");
     EXPECT_EQ(m.currentStation, "広尾");
-    EXPECT_EQ(m.MultiColComboBox1.items(), (QStringList{"日比谷線,広尾,(日比谷線ホーム)", "大江戸線,広尾,(大江戸線ホーム)"}));
+    EXPECT_EQ(m.MultiColComboBox1.items(),
+              (QStringList{"日比谷線,広尾,(日比谷線ホーム)", "大江戸線,広尾,(大江戸線ホーム)"}));
     EXPECT_EQ(m.MultiColComboBox1.itemIndex(), 1);
 }
 

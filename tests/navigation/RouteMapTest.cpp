@@ -14,7 +14,11 @@ namespace {
 class RecordingPresenter : public WindowPresenter {
 public:
     RecordingPresenter(QString window, QStringList& calls, TMainForm1*& main)
-        : m_window(std::move(window)), m_calls(calls), m_main(main) {}
+        : m_window(std::move(window))
+        , m_calls(calls)
+        , m_main(main)
+    {
+    }
     void bringToFront() override { m_calls << "front " + m_window + " at " + shown(); }
     void repaintNow() override { m_calls << "repaint " + m_window + " at " + shown(); }
 
@@ -29,8 +33,11 @@ class RouteMapTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const auto& [line, station] : {std::pair{"銀座線", "渋谷"}, {"銀座線", "溜池山王"}, {"南北線", "溜池山王"},
-                                            {"丸ノ内分岐線", "中野新橋"}, {"新宿線", "新線新宿"}})
+        for (const auto& [line, station] : {std::pair{"銀座線", "渋谷"},
+                                            {"銀座線", "溜池山王"},
+                                            {"南北線", "溜池山王"},
+                                            {"丸ノ内分岐線", "中野新橋"},
+                                            {"新宿線", "新線新宿"}})
             fixture.addStation(stationRow(line, station, {{"HOME", "単1"}}));
         fixture.write();
         main = &program.start("銀座線", "渋谷", QTime(12, 0, 0));

@@ -16,8 +16,9 @@ namespace {
 QJsonObject probeOmotesando(const char* date, const char* at)
 {
     QProcess probe;
-    probe.start(probePath(), {"--program-folder", programFolder(), "--line", "銀座線", "--station", "表参道", "--at", at,
-                              "--date", date});
+    probe.start(
+        probePath(),
+        {"--program-folder", programFolder(), "--line", "銀座線", "--station", "表参道", "--at", at, "--date", date});
     EXPECT_TRUE(probe.waitForFinished(60000));
     return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
 }
@@ -37,10 +38,14 @@ TEST(DayTypes, OmotesandoOnAFridayNightASaturdayAndANationalHoliday)
         const char* board4;  // slot 4's next two departures
         const char* board4second;
     } cases[] = {
-        {"Friday night (Saturday 00:10)", "2026-11-07", "00:10:00", "weekday", "network.db", 327, 289, "00:14 清澄白河", ""},
-        {"Saturday morning", "2026-11-07", "08:00:00", "holiday", "network-holiday.db", 278, 209, "08:04 押上", "08:09 押上"},
-        {"文化の日, a Tuesday", "2026-11-03", "08:00:00", "holiday", "network-holiday.db", 278, 209, "08:04 押上", "08:09 押上"},
-        {"Monday morning", "2026-11-09", "08:00:00", "weekday", "network.db", 327, 289, "08:02 準急 久喜", "08:04 清澄白河"},
+        {"Friday night (Saturday 00:10)", "2026-11-07", "00:10:00", "weekday", "network.db", 327, 289, "00:14 清澄白河",
+         ""},
+        {"Saturday morning", "2026-11-07", "08:00:00", "holiday", "network-holiday.db", 278, 209, "08:04 押上",
+         "08:09 押上"},
+        {"文化の日, a Tuesday", "2026-11-03", "08:00:00", "holiday", "network-holiday.db", 278, 209, "08:04 押上",
+         "08:09 押上"},
+        {"Monday morning", "2026-11-09", "08:00:00", "weekday", "network.db", 327, 289, "08:02 準急 久喜",
+         "08:04 清澄白河"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -58,6 +63,7 @@ TEST(DayTypes, OmotesandoOnAFridayNightASaturdayAndANationalHoliday)
         const QString title = state["row"].toObject()["ZIKOKU4"].toString().split("\r\n").value(1);
         EXPECT_EQ(title, QString("表参道 %1 時刻表4").arg(QString(c.dayType) == "holiday" ? "土休日" : "平日"));
         for (const QJsonValue& event : state["events"].toArray())
-            EXPECT_NE(event.toObject()["kind"].toString(), "error") << event.toObject()["message"].toString().toStdString();
+            EXPECT_NE(event.toObject()["kind"].toString(), "error")
+                << event.toObject()["message"].toString().toStdString();
     }
 }

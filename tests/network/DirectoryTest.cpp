@@ -67,8 +67,9 @@ TEST(StationDirectory, SeparatorsStandBetweenMainLineAndBranch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         const auto groups = stationDirectory();
-        const auto g = std::find_if(groups.begin(), groups.end(),
-                                    [&c](const DirectoryGroup& group) { return std::string_view(group.name) == c.group; });
+        const auto g = std::find_if(groups.begin(), groups.end(), [&c](const DirectoryGroup& group) {
+            return std::string_view(group.name) == c.group;
+        });
         ASSERT_NE(g, groups.end());
         int separators = 0;
         for (size_t i = 0; i < g->items.size(); ++i) {
@@ -148,4 +149,4 @@ TEST(StationDirectory, ItemNamesAndKeysAreUnique)
     EXPECT_EQ(otemachi, 5);
 }
 
-} // namespace
+}  // namespace

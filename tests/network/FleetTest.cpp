@@ -48,9 +48,9 @@ int darkPixels(const QImage& img)
 
 TEST(Fleet, EveryLineATrainQueryNamesHasTrains)
 {
-    const char* lines[] = {"銀座線", "丸ノ内線", "丸ノ内分岐線", "日比谷線", "東西線", "千代田線", "千代田分岐線",
-                           "半蔵門線", "有楽町線", "有楽町新線", "南北線", "１３号線", "浅草線", "三田線", "新宿線",
-                           "大江戸線", "東急東横線", "JR中央線", "小田急線", "東武東上線"};
+    const char* lines[] = {"銀座線",   "丸ノ内線", "丸ノ内分岐線", "日比谷線", "東西線",   "千代田線",  "千代田分岐線",
+                           "半蔵門線", "有楽町線", "有楽町新線",   "南北線",   "１３号線", "浅草線",    "三田線",
+                           "新宿線",   "大江戸線", "東急東横線",   "JR中央線", "小田急線", "東武東上線"};
     for (const char* line : lines) {
         const auto rows = selectRows("SELECT * FROM Train WHERE(ROSEN_J=?)", {QString::fromUtf8(line)});
         EXPECT_FALSE(rows.empty()) << line;
@@ -124,4 +124,4 @@ TEST(Fleet, SoundListNamesEverySoundOfTheTable)
     EXPECT_EQ(listed, used);
 }
 
-} // namespace
+}  // namespace

@@ -62,7 +62,8 @@ TEST_P(NetworkDay, EveryStoppingTrainSentInHaltsOnEveryTrack)
     // whole day runs that timetable.
     StationFixture fixture;
     ASSERT_TRUE(QFile::link(QDir(programFolder()).filePath(database), fixture.path(QStringLiteral("network.db"))));
-    ASSERT_TRUE(QFile::link(QDir(programFolder()).filePath(QStringLiteral("Train")), fixture.path(QStringLiteral("Train"))));
+    ASSERT_TRUE(
+        QFile::link(QDir(programFolder()).filePath(QStringLiteral("Train")), fixture.path(QStringLiteral("Train"))));
     ProgramHarness program(fixture);
     // The night gap: every day runs from 01:30 to 01:30, first train to last.
     TMainForm1& m = program.start(line, stations.front(), QTime(1, 30, 0));
@@ -108,21 +109,22 @@ TEST_P(NetworkDay, EveryStoppingTrainSentInHaltsOnEveryTrack)
                 worstTrack = QStringLiteral("%1 slot %2 (%3 of %4)").arg(station).arg(slot).arg(t.halted).arg(t.sentIn);
             }
         }
-        EXPECT_TRUE(program.errors().isEmpty()) << station.toStdString() << ": "
-                                                << program.errors().join('\n').toStdString();
+        EXPECT_TRUE(program.errors().isEmpty())
+            << station.toStdString() << ": " << program.errors().join('\n').toStdString();
     }
     EXPECT_GT(sentIn, 0);
-    std::cout << line.toStdString() << " (" << database.toStdString() << "): " << stations.size() << " rows, " << sentIn << " stopping trains sent in, "
-              << halted << " halted (" << (sentIn ? 100.0 * halted / sentIn : 0.0) << " %), " << departed
-              << " left again; lowest track "
-              << (worstTrack.isEmpty() ? "all 100 %" : (QString::number(worst, 'f', 2) + " % " + worstTrack).toStdString())
+    std::cout << line.toStdString() << " (" << database.toStdString() << "): " << stations.size() << " rows, " << sentIn
+              << " stopping trains sent in, " << halted << " halted (" << (sentIn ? 100.0 * halted / sentIn : 0.0)
+              << " %), " << departed << " left again; lowest track "
+              << (worstTrack.isEmpty() ? "all 100 %"
+                                       : (QString::number(worst, 'f', 2) + " % " + worstTrack).toStdString())
               << std::endl;
 }
 
 // One test per line and day type, so the days of the network run side by side.
-const char* const kLines[] = {"銀座線", "丸ノ内線",   "丸ノ内分岐線", "日比谷線", "東西線", "千代田線",
-                              "千代田分岐線", "半蔵門線", "有楽町線", "有楽町新線", "南北線", "１３号線",
-                              "浅草線", "三田線", "新宿線", "大江戸線"};
+const char* const kLines[] = {"銀座線",       "丸ノ内線", "丸ノ内分岐線", "日比谷線",   "東西線", "千代田線",
+                              "千代田分岐線", "半蔵門線", "有楽町線",     "有楽町新線", "南北線", "１３号線",
+                              "浅草線",       "三田線",   "新宿線",       "大江戸線"};
 INSTANTIATE_TEST_SUITE_P(Lines, NetworkDay,
                          ::testing::Combine(::testing::ValuesIn(kLines),
                                             ::testing::Values("network.db", "network-holiday.db")),
@@ -131,5 +133,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, NetworkDay,
                                  return l == std::get<0>(info.param);
                              });
                              return "Line" + std::to_string(line - std::begin(kLines))
-                                 + (std::get<1>(info.param) == std::string("network.db") ? "_Weekday" : "_SaturdayHoliday");
+                                 + (std::get<1>(info.param) == std::string("network.db") ? "_Weekday"
+                                                                                         : "_SaturdayHoliday");
                          });

@@ -70,8 +70,8 @@ inline std::vector<Row> selectRows(const QString& sql, const QVariantList& value
 // The station row of one line and station, or an empty row.
 inline Row stationRow(const QString& line, const QString& station, const QString& file = kWeekdayDb)
 {
-    const auto rows = selectRows(QStringLiteral("SELECT * FROM station WHERE ROSEN_J=? AND EKI_J=?"),
-                                 {line, station}, file);
+    const auto rows = selectRows(QStringLiteral("SELECT * FROM station WHERE ROSEN_J=? AND EKI_J=?"), {line, station},
+                                 file);
     return rows.size() == 1 ? rows.front() : Row{};
 }
 

@@ -2,9 +2,9 @@
 // shown track can draw stands wholly on its platform when halted, and the
 // scene strip reaches past both platforms.
 
-#include "support/Paths.h"
 #include "core/PictureControl.h"
 #include "data/StationDirectory.h"
+#include "support/Paths.h"
 #include "support/ProgramHarness.h"
 
 #include <QDir>
@@ -93,7 +93,8 @@ TEST(PlatformFit, TheDatabaseBuilderRefusesPlatformsThatDoNotFollowTheirTrains)
             const QStringList named = errors.trimmed().split(u'\n').mid(1);
             EXPECT_FALSE(named.isEmpty());
             for (const QString& l : named)
-                EXPECT_TRUE(l.contains(QString::fromUtf8(c.station))) << "only the changed row is named: " << l.toStdString();
+                EXPECT_TRUE(l.contains(QString::fromUtf8(c.station)))
+                    << "only the changed row is named: " << l.toStdString();
             EXPECT_FALSE(QFile::exists(dir.filePath("network.db")));
         } else {
             EXPECT_EQ(netdb.exitCode(), 0) << errors.toStdString();
@@ -123,16 +124,18 @@ TEST(PlatformFit, EveryTrainThatCanHaltOnASlotStandsOnItsPlatform)
             const PictureControl& platform = slot <= 2 ? m.Home01 : m.Home02;
             ASSERT_TRUE(platform.visible()) << "slot " << slot;
             const int platformRight = platform.left() + platform.width();
-            EXPECT_GE(m.Panel03.width(), platformRight) << "the scene strip ends inside platform " << (slot <= 2 ? 1 : 2);
+            EXPECT_GE(m.Panel03.width(), platformRight)
+                << "the scene strip ends inside platform " << (slot <= 2 ? 1 : 2);
             Query& trains = program.data().trainQuery(slot);
             ASSERT_GT(trains.recordCount(), 0) << "slot " << slot;
             const int shownWidth = train.width();
             for (trains.first(); !trains.eof(); trains.next()) {
                 const QString image = trains.fieldAsString(QStringLiteral("IMAGE"));
                 if (!widths.contains(image)) {
-                    widths.insert(image, PictureControl::readBitmap(programFolder() + QStringLiteral("/Train/")
-                                                                    + image + QStringLiteral(".dat"))
-                                             .width());
+                    widths.insert(image,
+                                  PictureControl::readBitmap(programFolder() + QStringLiteral("/Train/") + image
+                                                             + QStringLiteral(".dat"))
+                                      .width());
                 }
                 const int w = widths.value(image);
                 ASSERT_GT(w, 0) << image.toStdString();

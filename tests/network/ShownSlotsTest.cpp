@@ -2,8 +2,8 @@
 // and at noon: each track the scene shows has trains to show, on the weekday
 // and on the Saturday/holiday timetable.
 
-#include "support/Paths.h"
 #include "data/StationDirectory.h"
+#include "support/Paths.h"
 #include "support/ProgramHarness.h"
 
 #include <QDir>
@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(BothDayTypes, ShownTracks,
 TEST(ShownSlots, TheProbeShowsTheWorkingTimetablesOfAStation)
 {
     QProcess probe;
-    probe.start(probePath(), {"--program-folder", programFolder(), "--line", "東西線", "--station", "中野", "--at",
-                              "08:14:00"});
+    probe.start(probePath(),
+                {"--program-folder", programFolder(), "--line", "東西線", "--station", "中野", "--at", "08:14:00"});
     ASSERT_TRUE(probe.waitForFinished(60000));
     const QJsonObject state = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     const QJsonObject lists = state["lists"].toObject();

@@ -27,11 +27,11 @@ TEST(StationTable, ColumnsInOrderWithTheirTypes)
 {
     QStringList types;
     const QStringList columns = columnsOf("station", &types);
-    const QStringList expected = {
-        "ROSEN_J", "ROSEN_E", "EKI_J", "EKI_E", "STA_NO", "COLOR", "FLOOR", "ADDRESS", "URL1", "RINSETU", "HOME",
-        "STRUCT1", "STRUCT2", "HOMEN1", "HOMEN2", "NORIBA1", "NORIBA2", "ZIKOKU1", "ZIKOKU2", "ZIKOKU3", "ZIKOKU4",
-        "P_ZIKOKU1", "P_ZIKOKU2", "P_ZIKOKU3", "P_ZIKOKU4", "END", "CYAKU1", "HATU1", "CYAKU2", "HATU2",
-        "RENRAKU_J", "RENRAKU_E"};
+    const QStringList expected = {"ROSEN_J",   "ROSEN_E",   "EKI_J",     "EKI_E",     "STA_NO",  "COLOR",   "FLOOR",
+                                  "ADDRESS",   "URL1",      "RINSETU",   "HOME",      "STRUCT1", "STRUCT2", "HOMEN1",
+                                  "HOMEN2",    "NORIBA1",   "NORIBA2",   "ZIKOKU1",   "ZIKOKU2", "ZIKOKU3", "ZIKOKU4",
+                                  "P_ZIKOKU1", "P_ZIKOKU2", "P_ZIKOKU3", "P_ZIKOKU4", "END",     "CYAKU1",  "HATU1",
+                                  "CYAKU2",    "HATU2",     "RENRAKU_J", "RENRAKU_E"};
     ASSERT_EQ(columns, expected);
     const QSet<QString> integers = {"COLOR", "FLOOR", "CYAKU1", "HATU1", "CYAKU2", "HATU2"};
     for (int i = 0; i < columns.size(); ++i)
@@ -61,8 +61,10 @@ TEST(StationTable, EveryDirectoryPickFindsItsRowInLineOrder)
         // Byte for byte, ideographic spaces included.
         EXPECT_EQ(text(rows[i], "EKI_J").toUtf8(), QByteArray(e->station));
         EXPECT_EQ(text(rows[i], "EKI_E"), QString::fromUtf8(e->caption).section(" - ", 1));
-        EXPECT_EQ(selectRows("SELECT * FROM Station WHERE(EKI_J=?) AND (ROSEN_J=?)",
-                             {QString::fromUtf8(e->station), line}).size(), 1u);
+        EXPECT_EQ(
+            selectRows("SELECT * FROM Station WHERE(EKI_J=?) AND (ROSEN_J=?)", {QString::fromUtf8(e->station), line})
+                .size(),
+            1u);
     }
     for (const auto& [line, rows] : lines)
         EXPECT_EQ(rows.size(), position[line]) << line.toStdString() << ": rows beyond the directory";
@@ -112,14 +114,22 @@ TEST(StationTable, LineNamesAndColours)
         int colour;
         char letter;
     } cases[] = {
-        {"銀座線", "Ginza Line", 1938423, 'G'},          {"丸ノ内線", "Marunouchi Line", 2366701, 'M'},
-        {"丸ノ内分岐線", "Marunouchi Line", 2366701, 'M'}, {"日比谷線", "Hibiya Line", 11444874, 'H'},
-        {"東西線", "Tozai Line", 14529024, 'T'},          {"千代田線", "Chiyoda Line", 5285376, 'C'},
-        {"千代田分岐線", "Chiyoda Line", 5285376, 'C'},   {"半蔵門線", "Hanzomon Line", 12156051, 'Z'},
-        {"有楽町線", "Yurakucho Line", 5684690, 'Y'},     {"有楽町新線", "Yurakucho Line", 5684690, 'Y'},
-        {"南北線", "Namboku Line", 11384064, 'N'},        {"１３号線", "No.13 Line", 16512, 'B'},
-        {"浅草線", "Asakusa Line", 10574831, 'A'},        {"三田線", "Mita Line", 13008896, 'I'},
-        {"新宿線", "Shinjuku Line", 5285376, 'S'},        {"大江戸線", "Oedo Line", 8527541, 'E'},
+        {"銀座線", "Ginza Line", 1938423, 'G'},
+        {"丸ノ内線", "Marunouchi Line", 2366701, 'M'},
+        {"丸ノ内分岐線", "Marunouchi Line", 2366701, 'M'},
+        {"日比谷線", "Hibiya Line", 11444874, 'H'},
+        {"東西線", "Tozai Line", 14529024, 'T'},
+        {"千代田線", "Chiyoda Line", 5285376, 'C'},
+        {"千代田分岐線", "Chiyoda Line", 5285376, 'C'},
+        {"半蔵門線", "Hanzomon Line", 12156051, 'Z'},
+        {"有楽町線", "Yurakucho Line", 5684690, 'Y'},
+        {"有楽町新線", "Yurakucho Line", 5684690, 'Y'},
+        {"南北線", "Namboku Line", 11384064, 'N'},
+        {"１３号線", "No.13 Line", 16512, 'B'},
+        {"浅草線", "Asakusa Line", 10574831, 'A'},
+        {"三田線", "Mita Line", 13008896, 'I'},
+        {"新宿線", "Shinjuku Line", 5285376, 'S'},
+        {"大江戸線", "Oedo Line", 8527541, 'E'},
     };
     const QRegularExpression number(QStringLiteral("^[A-Z][0-9]{2}$"));
     for (const Case& c : cases) {
@@ -173,7 +183,8 @@ TEST(StationTable, LayoutsFitTheSceneAndTheTrains)
             EXPECT_FALSE(text(r, "NORIBA2").isEmpty());
         }
         EXPECT_FALSE(text(r, "ADDRESS").isEmpty());
-        EXPECT_TRUE(text(r, "URL1").startsWith("https://www.openstreetmap.org/?mlat=3")) << text(r, "URL1").toStdString();
+        EXPECT_TRUE(text(r, "URL1").startsWith("https://www.openstreetmap.org/?mlat=3"))
+            << text(r, "URL1").toStdString();
     }
 }
 
@@ -190,7 +201,8 @@ TEST(StationTable, TransfersNameExistingStationsAndLines)
         }
         // The English text is spoken only where the Japanese one is.
         EXPECT_EQ(text(r, "RENRAKU_J").isEmpty(), text(r, "RENRAKU_E").isEmpty());
-        EXPECT_FALSE(text(r, "RENRAKU_J").split(u'、').contains(text(r, "ROSEN_J"))) << "a line is no transfer to itself";
+        EXPECT_FALSE(text(r, "RENRAKU_J").split(u'、').contains(text(r, "ROSEN_J")))
+            << "a line is no transfer to itself";
     }
     struct Case {
         const char* line;
@@ -255,4 +267,4 @@ TEST(StationTable, TerminalCodesPointAtExistingNeighbours)
     EXPECT_GE(terminals, 40);
 }
 
-} // namespace
+}  // namespace

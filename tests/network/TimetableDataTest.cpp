@@ -40,7 +40,7 @@ int minutesOfDay(const QString& hhmm)
 {
     int h = hhmm.left(2).toInt();
     if (h < 4)
-        h += 24; // the hours after midnight end the service day
+        h += 24;  // the hours after midnight end the service day
     return h * 60 + hhmm.mid(3, 2).toInt();
 }
 
@@ -129,7 +129,7 @@ struct DepartureCase {
     int count;
     const char* first;
     const char* last;
-    std::vector<const char*> rush; // consecutive working timetable lines
+    std::vector<const char*> rush;  // consecutive working timetable lines
 };
 
 // Departures as listed in the public data's stop times (departure minute,
@@ -138,19 +138,44 @@ TEST(TimetableData, DeparturesMatchThePublicTimetable)
 {
     const DepartureCase cases[] = {
         // 渋谷 銀座線 towards 浅草, on the departure track (slot 3).
-        {"銀座線", "渋谷", 3, 325, "05:00-05:01 浅草", "00:01-00:02 上野",
+        {"銀座線",
+         "渋谷",
+         3,
+         325,
+         "05:00-05:01 浅草",
+         "00:01-00:02 上野",
          {"08:11-08:12 浅草", "08:13-08:14 浅草", "08:15-08:16 上野", "08:18-08:19 浅草"}},
         // 表参道: slot 4 carries the 半蔵門線 towards 押上 on both lines' rows.
-        {"半蔵門線", "表参道", 4, 289, "05:16-05:17 急行 久喜", "00:13-00:14 清澄白河",
+        {"半蔵門線",
+         "表参道",
+         4,
+         289,
+         "05:16-05:17 急行 久喜",
+         "00:13-00:14 清澄白河",
          {"07:59-08:00 押上", "08:01-08:02 準急 久喜", "08:03-08:04 清澄白河"}},
-        {"銀座線", "表参道", 4, 289, "05:16-05:17 急行 久喜", "00:13-00:14 清澄白河",
+        {"銀座線",
+         "表参道",
+         4,
+         289,
+         "05:16-05:17 急行 久喜",
+         "00:13-00:14 清澄白河",
          {"08:15-08:16 準急 南栗橋", "08:17-08:18 急行 東武動物公園"}},
         {"銀座線", "表参道", 2, 327, "05:31-05:32 渋谷", "00:25-00:26 渋谷", {}},
         // 門前仲町 東西線 towards 西船橋 (slot 2 of an island platform).
-        {"東西線", "門前仲町", 2, 286, "05:25-05:26 東葉勝田台", "00:18-00:19 妙典",
+        {"東西線",
+         "門前仲町",
+         2,
+         286,
+         "05:25-05:26 東葉勝田台",
+         "00:18-00:19 妙典",
          {"08:01-08:02 妙典", "08:04-08:05 快速 東葉勝田台", "08:07-08:08 西船橋", "08:11-08:12 妙典"}},
         // 都庁前: slot 1 only the trains leaving towards 西新宿五丁目 and 光が丘.
-        {"大江戸線", "都庁前", 1, 212, "05:02-05:03 光が丘", "00:35-00:36 光が丘",
+        {"大江戸線",
+         "都庁前",
+         1,
+         212,
+         "05:02-05:03 光が丘",
+         "00:35-00:36 光が丘",
          {"08:00-08:01 光が丘", "08:03-08:04 光が丘", "08:06-08:07 光が丘"}},
         {"大江戸線", "\u3000都庁前", 1, 212, "05:02-05:03 光が丘", "00:35-00:36 光が丘", {}},
         // 三田 浅草線 northbound: the first train out is an airport express.
@@ -256,8 +281,9 @@ QString titleLine(const QString& zikoku)
 TEST(HolidayTimetable, DiffersFromTheWeekdayOneOnlyInItsTimetables)
 {
     // The timetable columns: the fields and the terminal arrivals they imply.
-    const QSet<QString> timetableColumns = {"ZIKOKU1", "ZIKOKU2", "ZIKOKU3", "ZIKOKU4", "P_ZIKOKU1", "P_ZIKOKU2",
-                                            "P_ZIKOKU3", "P_ZIKOKU4", "END", "CYAKU1", "HATU1", "CYAKU2", "HATU2"};
+    const QSet<QString> timetableColumns = {"ZIKOKU1",   "ZIKOKU2",   "ZIKOKU3",   "ZIKOKU4", "P_ZIKOKU1",
+                                            "P_ZIKOKU2", "P_ZIKOKU3", "P_ZIKOKU4", "END",     "CYAKU1",
+                                            "HATU1",     "CYAKU2",    "HATU2"};
     const auto weekday = selectRows("SELECT * FROM station ORDER BY ROWID");
     const auto holiday = selectRows("SELECT * FROM station ORDER BY ROWID", {}, kHolidayDb);
     ASSERT_EQ(weekday.size(), holiday.size());
@@ -278,7 +304,8 @@ TEST(HolidayTimetable, DiffersFromTheWeekdayOneOnlyInItsTimetables)
             if (weekdayTitle.isEmpty() || holidayTitle.isEmpty())
                 continue;
             EXPECT_TRUE(weekdayTitle.contains(u" 平日 ")) << weekdayTitle.toStdString();
-            EXPECT_EQ(holidayTitle, QString(weekdayTitle).replace(QStringLiteral(" 平日 "), QStringLiteral(" 土休日 ")));
+            EXPECT_EQ(holidayTitle,
+                      QString(weekdayTitle).replace(QStringLiteral(" 平日 "), QStringLiteral(" 土休日 ")));
             ++titles;
         }
     }
@@ -345,4 +372,4 @@ TEST(HolidayTimetable, SampleTracksMatchThePublicSaturdayHolidayDepartures)
     RecordProperty("extra", int(allShown - allFound));
 }
 
-} // namespace
+}  // namespace

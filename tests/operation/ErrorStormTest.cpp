@@ -34,7 +34,11 @@ TEST_F(ErrorStormTest, AFailureShownIsCountedUntilTheUsersNextAction)
     struct Reporter : ErrorReporter {
         QStringList shown;
         QList<int> counts;
-        void reportError(const QString& message) override { shown.append(message); counts.append(1); }
+        void reportError(const QString& message) override
+        {
+            shown.append(message);
+            counts.append(1);
+        }
         void errorRepeated(const QString& message, int count) override
         {
             ASSERT_EQ(shown.last(), message);
@@ -47,13 +51,13 @@ TEST_F(ErrorStormTest, AFailureShownIsCountedUntilTheUsersNextAction)
 
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(dispatch.deliver(fail("a"), "Timer"), EventDispatch::Outcome::Failed);
-    dispatch.deliver(fail("b"), "Timer");      // another failure has a box of its own
-    dispatch.deliver(fail("b"), "Other");      // counted on it, whichever timer met it
+    dispatch.deliver(fail("b"), "Timer");  // another failure has a box of its own
+    dispatch.deliver(fail("b"), "Other");  // counted on it, whichever timer met it
     dispatch.deliver(ok, "Timer");
-    dispatch.deliver(fail("b"), "Other");      // a success between does not start it afresh
-    dispatch.deliver(fail("c"));               // user input: every failure is shown
+    dispatch.deliver(fail("b"), "Other");  // a success between does not start it afresh
+    dispatch.deliver(fail("c"));           // user input: every failure is shown
     dispatch.deliver(fail("c"));
-    dispatch.deliver(fail("b"), "Timer");      // and after it the box comes again
+    dispatch.deliver(fail("b"), "Timer");  // and after it the box comes again
     EXPECT_EQ(reporter.shown, QStringList({"a", "b", "c", "c", "b"}));
     EXPECT_EQ(reporter.counts, QList<int>({5, 3, 1, 1, 1}));
 }

@@ -29,8 +29,9 @@ TEST_F(OperationTest, AMoveInTheArrivalMinuteShowsTheTrainStandingWithDoorsOpen)
     EXPECT_EQ(spoken()[0], "B。B。足元にご注意ください。");
 
     runUntil(QTime(10, 5, 50, 1));
-    EXPECT_EQ(spoken().mid(2), (QStringList{"1番線の電車は、西町ゆきです。閉まるドアに、ご注意ください。",
-                                            "2番線の電車は、東町ゆきです。閉まるドアに、ご注意ください。"}));
+    EXPECT_EQ(spoken().mid(2),
+              (QStringList{"1番線の電車は、西町ゆきです。閉まるドアに、ご注意ください。",
+                           "2番線の電車は、東町ゆきです。閉まるドアに、ご注意ください。"}));
     runUntil(QTime(10, 5, 58));
     EXPECT_EQ(m.Door02t.tag(), 1);  // closing at 57
 
@@ -73,8 +74,8 @@ protected:
     TMainForm1& startAtTerminal(const QTime& at)
     {
         fixture.addStation(stationRow("L", "A", {{"ZIKOKU2", "終:B行\r\n\r\n10:,終03"}}));
-        fixture.addStation(stationRow("L", "B", stationB({{"END", "終"}, {"CYAKU1", 2}, {"HATU1", 2},
-                                                          {"ZIKOKU2", "東:東町\r\n\r\n10:,東20"}})));
+        fixture.addStation(stationRow(
+            "L", "B", stationB({{"END", "終"}, {"CYAKU1", 2}, {"HATU1", 2}, {"ZIKOKU2", "東:東町\r\n\r\n10:,東20"}})));
         fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
         fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
         fixture.addSounds(kAllSounds);
@@ -93,7 +94,7 @@ TEST_F(StandingTrainTest, AMoveInTheMinuteBeforeATerminatingTrainLeavesShowsItSt
     EXPECT_EQ(m.Train02.width(), 600);
     EXPECT_EQ(m.Train02.hint(), "t type");
     EXPECT_FALSE(m.Train02t.enabled());
-    EXPECT_EQ(m.departureMark(2), 0);  // a train ending here: the board does not blink
+    EXPECT_EQ(m.departureMark(2), 0);              // a train ending here: the board does not blink
     EXPECT_EQ(m.Door02.left(), m.Train02.left());  // doors open
     EXPECT_EQ(spoken(), QStringList{"B。B。足元にご注意ください。"});
 

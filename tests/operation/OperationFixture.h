@@ -10,13 +10,17 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-inline const QStringList kAllSounds = {"t_s.wav", "t_r.wav", "exp.wav", "open1.wav", "open2.wav", "open3.wav",
+inline const QStringList kAllSounds = {"t_s.wav",   "t_r.wav",    "exp.wav",    "open1.wav",  "open2.wav", "open3.wav",
                                        "open4.wav", "close1.wav", "close2.wav", "close3.wav", "close4.wav"};
 
 inline Row stationB(const Row& extra = {})
 {
-    Row row{{"EKI_E", "Bee"}, {"ROSEN_E", "Test Line"}, {"HOME", "島1"}, {"STRUCT1", "0111111119"},
-            {"NORIBA1", "1"}, {"NORIBA2", "2"},
+    Row row{{"EKI_E", "Bee"},
+            {"ROSEN_E", "Test Line"},
+            {"HOME", "島1"},
+            {"STRUCT1", "0111111119"},
+            {"NORIBA1", "1"},
+            {"NORIBA2", "2"},
             {"ZIKOKU1", crlf({"西:西町", "", "10:,西12"})},
             {"ZIKOKU2", crlf({"東:東町", "", "10:,東06,東20"})}};
     for (auto it = extra.begin(); it != extra.end(); ++it)

@@ -49,8 +49,13 @@ TEST_F(OperationTest, TerminatingTrainArrivesWithoutMarkAndLeavesAtTheWindowsEnd
 {
     // Trains from A's slot 2 with code 終 end at B on slot 1.
     fixture.addStation(stationRow("L", "A", {{"ZIKOKU2", "終:B行\r\n\r\n10:,終03"}}));
-    fixture.addStation(stationRow("L", "B", stationB({{"END", "終"}, {"CYAKU1", 2}, {"HATU1", 1}, {"ZIKOKU1", ""},
-                                                      {"RENRAKU_J", "X線"}, {"RENRAKU_E", "the X Line"}})));
+    fixture.addStation(stationRow("L", "B",
+                                  stationB({{"END", "終"},
+                                            {"CYAKU1", 2},
+                                            {"HATU1", 1},
+                                            {"ZIKOKU1", ""},
+                                            {"RENRAKU_J", "X線"},
+                                            {"RENRAKU_E", "the X Line"}})));
     fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
     fixture.addSounds(kAllSounds);
     fixture.write();
@@ -60,7 +65,8 @@ TEST_F(OperationTest, TerminatingTrainArrivesWithoutMarkAndLeavesAtTheWindowsEnd
     runUntil(QTime(10, 4, 0, 1));
     EXPECT_TRUE(m.Train01t.enabled());
     EXPECT_EQ(m.Info05_3.tag(), 0);  // no blinking
-    EXPECT_EQ(spoken().last(), "まもなく、1番線に到着する電車は、とうえき止まりです。ご乗車になれませんので、ご注意ください。");
+    EXPECT_EQ(spoken().last(),
+              "まもなく、1番線に到着する電車は、とうえき止まりです。ご乗車になれませんので、ご注意ください。");
     runUntil(QTime(10, 4, 49));
     EXPECT_FALSE(m.Train01t.enabled());
     EXPECT_EQ(spoken().last(), "B。B。X線は、お乗換です。");

@@ -13,8 +13,8 @@
 namespace {
 
 struct SlotRecord {
-    QStringList halts;       // minutes in which a stopping train halted
-    int departures = 0;      // departures that ran out to the end
+    QStringList halts;   // minutes in which a stopping train halted
+    int departures = 0;  // departures that ran out to the end
 };
 
 void runDay(const QString& line, const QString& station)
@@ -65,7 +65,8 @@ void runDay(const QString& line, const QString& station)
         for (qsizetype i = 0; i < arrivals.size(); ++i) {
             const QTime due = QTime::fromString(arrivals[i], "HH:mm");
             const QTime halted = QTime::fromString(halts[i], "HH:mm");
-            EXPECT_TRUE(halted == due || halted == due.addSecs(60)) << arrivals[i].toStdString() << " " << halts[i].toStdString();
+            EXPECT_TRUE(halted == due || halted == due.addSecs(60))
+                << arrivals[i].toStdString() << " " << halts[i].toStdString();
         }
         EXPECT_EQ(records[slot - 1].departures, arrivals.size());
         trains += int(arrivals.size());

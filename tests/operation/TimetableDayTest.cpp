@@ -54,7 +54,8 @@ protected:
     // Station moves since the last call: each fills the progress bar from 0.
     int moves()
     {
-        const int n = int(std::count(program.repainted.begin(), program.repainted.end(), QStringLiteral("ProgressBar1")));
+        const int n = int(
+            std::count(program.repainted.begin(), program.repainted.end(), QStringLiteral("ProgressBar1")));
         program.repainted.clear();
         return n;
     }

@@ -105,7 +105,8 @@ TEST_F(OperationTest, StoppingTrainOnSlot2RunsInHaltsOpensClosesAndLeaves)
 
     runUntil(QTime(10, 6, 40));
     ASSERT_GE(departureStart, 0);
-    EXPECT_LE(departureStart - (QTime(10, 6, 0).msecsSinceStartOfDay() - QTime(10, 4, 58).msecsSinceStartOfDay()), 4200);
+    EXPECT_LE(departureStart - (QTime(10, 6, 0).msecsSinceStartOfDay() - QTime(10, 4, 58).msecsSinceStartOfDay()),
+              4200);
     EXPECT_EQ(sounds().last(), "MediaPlayer2:Sound/t_r.wav");
     // From the halt to distance 3200: 1,600 ticks, 22,560 ms.
     EXPECT_EQ(departureEnd - departureStart, 22560);
@@ -127,8 +128,8 @@ TEST_F(OperationTest, TheSlotRecordNamesEachPhaseAndTheTagsShowItAtEveryChange)
         for (int slot = 1; slot <= 4; ++slot) {
             const SlotState& s = m.slotState(slot);
             const bool inStep = m.trainPicture(slot).tag() == s.countdown && m.trainTimer(slot).tag() == s.motionTag()
-                                && m.boardLine(slot, 1).tag() == s.markTag()
-                                && (!m.doorStrip(slot) || m.doorTimer(slot).tag() == s.doorTag());
+                && m.boardLine(slot, 1).tag() == s.markTag()
+                && (!m.doorStrip(slot) || m.doorTimer(slot).tag() == s.doorTag());
             mismatches += !inStep;
         }
         if (m.slotState(2).phase != phases.last())
@@ -138,8 +139,9 @@ TEST_F(OperationTest, TheSlotRecordNamesEachPhaseAndTheTagsShowItAtEveryChange)
     };
     runUntil(QTime(10, 7, 59));
     EXPECT_EQ(mismatches, 0);
-    EXPECT_EQ(phases, (QVector<TrainPhase>{TrainPhase::Empty, TrainPhase::RunningIn, TrainPhase::Standing,
-                                           TrainPhase::Departing, TrainPhase::Passing}));
+    EXPECT_EQ(phases,
+              (QVector<TrainPhase>{TrainPhase::Empty, TrainPhase::RunningIn, TrainPhase::Standing,
+                                   TrainPhase::Departing, TrainPhase::Passing}));
     EXPECT_EQ(doors, (QVector<DoorPhase>{DoorPhase::Opening, DoorPhase::Closing}));
     EXPECT_EQ(m.slotState(2).train.image, "t");
     EXPECT_EQ(m.slotState(2).train.doors, "100,400");

@@ -50,7 +50,7 @@ const std::array<QImage, kCount>& pictures()
     return loaded;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SegmentPictures, AreEmbeddedAsElevenDistinctOpaquePictures)
 {

@@ -2,20 +2,20 @@
 // as JSON, for any folder with a station database.
 
 #include "core/EventDispatch.h"
+#include "core/WaveFile.h"
 #include "forms/Program.h"
 #include "hosts/real/RealScheduler.h"
 #include "hosts/recording/RecordingHost.h"
 #include "support/Paths.h"
 #include "support/StationFixture.h"
-#include "core/WaveFile.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -46,11 +46,11 @@ TEST(Probe, PrintsTheStationRowListsAndControlsAtAGivenTime)
 {
     StationFixture fixture;
     fixture.addStation(stationRow("L", "A", {{"ZIKOKU1", "xx:X\r\n\r\n10:,xx06,xx07"}}));
-    fixture.addStation(stationRow("L", "B's", {{"ZIKOKU2", "yy:Y\r\n\r\n10:,yy06"}, {"P_ZIKOKU4", "10:,6"},
-                                               {"COLOR", 33023}}));
+    fixture.addStation(
+        stationRow("L", "B's", {{"ZIKOKU2", "yy:Y\r\n\r\n10:,yy06"}, {"P_ZIKOKU4", "10:,6"}, {"COLOR", 33023}}));
     fixture.write();
-    const QJsonObject state = runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "B's",
-                                        "--at", "10:05:58", "--advance", "3"});
+    const QJsonObject state = runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "B's", "--at",
+                                        "10:05:58", "--advance", "3"});
     EXPECT_EQ(state["line"].toString(), "L");
     EXPECT_EQ(state["station"].toString(), "B's");
     const QJsonObject row = state["row"].toObject();
@@ -112,8 +112,8 @@ TEST(Probe, ReportsTheRouteMapsMarkersAndWindow)
     StationFixture fixture;
     fixture.addStation(stationRow("L", "A"));
     fixture.write();
-    const QJsonObject state = runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A",
-                                        "--at", "10:00:00"});
+    const QJsonObject state = runProbe(
+        {"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"});
     const QJsonObject controls = state["controls"].toObject();
     const QJsonObject g01 = controls["MapForm1.SN_G01"].toObject();
     EXPECT_EQ(g01["left"].toInt(), 357);
@@ -148,8 +148,8 @@ TEST(Probe, ReportsTheAlbumShownAndTheInformationWindow)
         QFile f(album + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    const QJsonObject state =
-        runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"});
+    const QJsonObject state = runProbe(
+        {"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"});
     const QJsonObject shown = state["album"].toObject();
     EXPECT_EQ(shown["folder"].toString(), album);
     EXPECT_EQ(shown["files"].toArray(), QJsonArray({"a.JPG", "b.png"}));
@@ -170,10 +170,15 @@ TEST(Probe, WritesEachAnnouncementAsAWaveFile)
 {
     StationFixture fixture;
     fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
-    fixture.addStation(stationRow("L", "B", {{"EKI_E", "Bee"}, {"ROSEN_E", "Test Line"}, {"HOME", "島1"},
-                                             {"STRUCT1", "0111111119"}, {"NORIBA1", "1"}, {"NORIBA2", "2"},
-                                             {"ZIKOKU1", "西:西町\r\n\r\n10:,西06"},
-                                             {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
+    fixture.addStation(stationRow("L", "B",
+                                  {{"EKI_E", "Bee"},
+                                   {"ROSEN_E", "Test Line"},
+                                   {"HOME", "島1"},
+                                   {"STRUCT1", "0111111119"},
+                                   {"NORIBA1", "1"},
+                                   {"NORIBA2", "2"},
+                                   {"ZIKOKU1", "西:西町\r\n\r\n10:,西06"},
+                                   {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
     fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
     fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
     fixture.write();
@@ -185,8 +190,9 @@ TEST(Probe, WritesEachAnnouncementAsAWaveFile)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CACHE_HOME", cache.path());
     probe.setProcessEnvironment(env);
-    probe.start(probePath(), {"--program-folder", fixture.folder(), "--at", "10:04:55", "--advance", "60",
-                              "--speech-out", out.path()});
+    probe.start(
+        probePath(),
+        {"--program-folder", fixture.folder(), "--at", "10:04:55", "--advance", "60", "--speech-out", out.path()});
     ASSERT_TRUE(probe.waitForFinished(120000));
     const QJsonObject state = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     QStringList wavs;
@@ -270,13 +276,18 @@ TEST(Probe, RunsTheTimetableOfTheServiceDayOfADateAndSaysWhich)
         {{"--date", "2026-11-06"}, "23:50:00", "weekday", "network.db", "07:59-08:00 X", "2026-11-06"},  // Friday
         {{"--date", "2026-11-07"}, "00:30:00", "weekday", "network.db", "07:59-08:00 X", "2026-11-06"},  // its night
         {{"--date", "2026-11-07"}, "05:00:00", "holiday", "network-holiday.db", "08:29-08:30 X", "2026-11-07"},
-        {{"--date", "2026-11-03"}, "08:10:00", "holiday", "network-holiday.db", "08:29-08:30 X", "2026-11-03"},  // 文化の日
+        {{"--date", "2026-11-03"},
+         "08:10:00",
+         "holiday",
+         "network-holiday.db",
+         "08:29-08:30 X",
+         "2026-11-03"},  // 文化の日
         {{"--date", "2026-12-30"}, "08:10:00", "holiday", "network-holiday.db", "08:29-08:30 X", "2026-12-30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.date.join(' ') + " " + c.at).toStdString());
-        const QJsonObject state = runProbe(QStringList{"--program-folder", fixture.folder(), "--line", "L",
-                                                       "--station", "A", "--at", c.at} + c.date);
+        const QJsonObject state = runProbe(
+            QStringList{"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", c.at} + c.date);
         const QJsonObject day = state["day"].toObject();
         EXPECT_EQ(day["dayType"].toString(), c.dayType);
         EXPECT_EQ(day["database"].toString(), c.database);
@@ -295,13 +306,15 @@ TEST(Probe, ReadsTheDateAndTimeOnTokyosClockWhenTheSettingsKeepIt)
     StationFixture fixture;
     writeDayDatabases(fixture);
     fixture.writeSettings({"[SET]", "NOW_ROSEN=L", "NOW_EKI=A", "TOKYO_TIME=1"});
-    const QJsonObject state = runProbe({"--program-folder", fixture.folder(), "--at", "05:00:00", "--date", "2026-11-07"});
+    const QJsonObject state = runProbe(
+        {"--program-folder", fixture.folder(), "--at", "05:00:00", "--date", "2026-11-07"});
     const QJsonObject day = state["day"].toObject();
     EXPECT_EQ(day["zone"].toString(), "tokyo");
     EXPECT_EQ(day["date"].toString(), "2026-11-07");
     EXPECT_EQ(day["time"].toString(), "05:00:00.000");
     EXPECT_EQ(day["dayType"].toString(), "holiday");
-    EXPECT_TRUE(state["windows"].toObject()["MainForm1"].toObject()["caption"].toString().startsWith("東京 2026/11/07(土) 05:00 — "));
+    EXPECT_TRUE(state["windows"].toObject()["MainForm1"].toObject()["caption"].toString().startsWith(
+        "東京 2026/11/07(土) 05:00 — "));
 }
 
 // The real scheduler with its time moved to 10:05:56 gives what the probe
@@ -312,9 +325,14 @@ TEST(Probe, TheRealClockMovedToATimeRunsAsTheProbeAtThatTime)
 {
     StationFixture fixture;
     fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
-    fixture.addStation(stationRow("L", "B", {{"EKI_E", "Bee"}, {"ROSEN_E", "Test Line"}, {"HOME", "島1"},
-                                             {"STRUCT1", "0111111119"}, {"NORIBA1", "1"}, {"NORIBA2", "2"},
-                                             {"ZIKOKU2", "東:東町\r\n\r\n10:,東06,東08"}}));
+    fixture.addStation(stationRow("L", "B",
+                                  {{"EKI_E", "Bee"},
+                                   {"ROSEN_E", "Test Line"},
+                                   {"HOME", "島1"},
+                                   {"STRUCT1", "0111111119"},
+                                   {"NORIBA1", "1"},
+                                   {"NORIBA2", "2"},
+                                   {"ZIKOKU2", "東:東町\r\n\r\n10:,東06,東08"}}));
     fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
     fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
     fixture.addSounds({"t_s.wav", "t_r.wav", "exp.wav", "open2.wav", "close2.wav"});
@@ -393,8 +411,9 @@ TEST(Probe, ASpeechEngineThatCannotStartOnlyLeavesItsVoicesOut)
     env.insert("XDG_CACHE_HOME", cache.path());
     env.insert("ESPEAK_DATA_PATH", noData.path());
     probe.setProcessEnvironment(env);
-    probe.start(probePath(), {"--program-folder", fixture.folder(), "--line", "L", "--station", "B", "--at",
-                              "10:04:55", "--speech-out", out.path()});
+    probe.start(probePath(),
+                {"--program-folder", fixture.folder(), "--line", "L", "--station", "B", "--at", "10:04:55",
+                 "--speech-out", out.path()});
     ASSERT_TRUE(probe.waitForFinished(60000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0);
@@ -430,11 +449,11 @@ TEST(Probe, AlbumAddDeleteAndClicksShowTheirEffects)
     ASSERT_TRUE(QFile::link(home.filePath("outside.jpg"), album + "/q.jpg"));
     put(home.filePath("three/q.jpg"), "third photo");
 
-    const QJsonObject state =
-        runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00",
-                  "--album-add", home.filePath("one/p.jpg"), home.filePath("two/p.jpg"), home.filePath("three/q.jpg"),
-                  "--album-delete", "p.jpg", "--click", "SpeedButton1"},
-                 nullptr, env);
+    const QJsonObject state = runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at",
+                                        "10:00:00", "--album-add", home.filePath("one/p.jpg"),
+                                        home.filePath("two/p.jpg"), home.filePath("three/q.jpg"), "--album-delete",
+                                        "p.jpg", "--click", "SpeedButton1"},
+                                       nullptr, env);
     EXPECT_EQ(state["album"].toObject()["files"].toArray(), QJsonArray({"p (2).jpg", "q (2).jpg", "q.jpg"}));
     QFile outside(home.filePath("outside.jpg"));
     ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
@@ -474,8 +493,8 @@ TEST(Probe, ShowsTheTextsOfItsLocalesLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         qputenv("LC_ALL", c.locale);
-        const QJsonObject state =
-            runProbe({"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"});
+        const QJsonObject state = runProbe(
+            {"--program-folder", fixture.folder(), "--line", "L", "--station", "A", "--at", "10:00:00"});
         const QJsonObject controls = state["controls"].toObject();
         EXPECT_EQ(controls["FadeButton4"].toObject()["hint"].toString().toStdString(), c.guideHint);
         EXPECT_EQ(controls["S11"].toObject()["caption"].toString().toStdString(), c.captionsItem);

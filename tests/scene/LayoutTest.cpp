@@ -37,9 +37,16 @@ TEST_P(LayoutTest, ShowsItsTracksPanelsAndDirections)
 {
     const LayoutCase& c = GetParam();
     StationFixture fixture;
-    fixture.addStation(stationRow("L", "S", {{"HOME", QString::fromUtf8(c.code)}, {"ROSEN_E", "Line"}, {"COLOR", 255},
-                                             {"HOMEN1", "一方面"}, {"HOMEN2", "二方面"}, {"NORIBA1", "3"}, {"NORIBA2", "4"},
-                                             {"STRUCT1", "09"}, {"STRUCT2", "09"}}));
+    fixture.addStation(stationRow("L", "S",
+                                  {{"HOME", QString::fromUtf8(c.code)},
+                                   {"ROSEN_E", "Line"},
+                                   {"COLOR", 255},
+                                   {"HOMEN1", "一方面"},
+                                   {"HOMEN2", "二方面"},
+                                   {"NORIBA1", "3"},
+                                   {"NORIBA2", "4"},
+                                   {"STRUCT1", "09"},
+                                   {"STRUCT2", "09"}}));
     fixture.write();
     ProgramHarness program(fixture);
     TMainForm1& m = program.start("L", "S", QTime(12, 0, 0));
@@ -116,9 +123,9 @@ TEST(Layout, SegmentCodesTwoAndThreeKeepWhatThePictureHeld)
     const QImage& picture = m.Home01.picture();
     const QImage& stairs = m.ImageList0[4];
     ASSERT_FALSE(stairs.isNull());
-    EXPECT_EQ(picture.copy(0, 0, 150, 69), m.ImageList0[0]);   // drawn by A, kept by B's "2"
-    EXPECT_EQ(picture.copy(150, 0, 150, 69), stairs);          // kept by B's "2"
-    EXPECT_EQ(picture.copy(300, 0, 150, 69), stairs);          // kept by B's "3"
+    EXPECT_EQ(picture.copy(0, 0, 150, 69), m.ImageList0[0]);  // drawn by A, kept by B's "2"
+    EXPECT_EQ(picture.copy(150, 0, 150, 69), stairs);         // kept by B's "2"
+    EXPECT_EQ(picture.copy(300, 0, 150, 69), stairs);         // kept by B's "3"
     EXPECT_EQ(picture.copy(450, 0, 150, 69), m.ImageList0[9]);
     EXPECT_EQ(m.Home01.width(), 600);
 }

@@ -13,14 +13,26 @@ class StationMoveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fixture.addStation(stationRow("試験線", "渋谷", {{"EKI_E", "Shibuya"}, {"STA_NO", "G01"}, {"COLOR", 1938423},
-                                                         {"FLOOR", 3}, {"HOME", "島1"}, {"STRUCT1", "0119"}}));
+        fixture.addStation(stationRow("試験線", "渋谷",
+                                      {{"EKI_E", "Shibuya"},
+                                       {"STA_NO", "G01"},
+                                       {"COLOR", 1938423},
+                                       {"FLOOR", 3},
+                                       {"HOME", "島1"},
+                                       {"STRUCT1", "0119"}}));
         fixture.addStation(stationRow("試験線", "表参道",
-                                      {{"EKI_E", "Omote-sando"}, {"STA_NO", "G02"}, {"COLOR", 1938423}, {"FLOOR", -2},
-                                       {"ADDRESS", "東京都港区北青山3丁目"}, {"HOME", "島1"}, {"STRUCT1", "0111119"},
-                                       {"ZIKOKU1", "渋:渋谷\r\n\r\n08:,渋10,渋20"}, {"ZIKOKU3", "third"}}));
-        fixture.addStation(stationRow("試験線", "外苑前", {{"EKI_E", "Gaiemmae"}, {"STA_NO", "M25"}, {"FLOOR", 9},
-                                                           {"HOME", "単1"}, {"STRUCT1", "0x9"}}));
+                                      {{"EKI_E", "Omote-sando"},
+                                       {"STA_NO", "G02"},
+                                       {"COLOR", 1938423},
+                                       {"FLOOR", -2},
+                                       {"ADDRESS", "東京都港区北青山3丁目"},
+                                       {"HOME", "島1"},
+                                       {"STRUCT1", "0111119"},
+                                       {"ZIKOKU1", "渋:渋谷\r\n\r\n08:,渋10,渋20"},
+                                       {"ZIKOKU3", "third"}}));
+        fixture.addStation(
+            stationRow("試験線", "外苑前",
+                       {{"EKI_E", "Gaiemmae"}, {"STA_NO", "M25"}, {"FLOOR", 9}, {"HOME", "単1"}, {"STRUCT1", "0x9"}}));
         fixture.write();
     }
 

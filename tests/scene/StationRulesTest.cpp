@@ -1,8 +1,8 @@
 // The special station configurations applied by the station move: rule
 // conditions matched byte for byte, and what the rules set.
 
-#include "data/DataForm1.h"
 #include "data/StationRules.h"
+#include "data/DataForm1.h"
 #include "support/ProgramHarness.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,12 @@ TMainForm1& moveTo(StationFixture& fixture, ProgramHarness& program, const QStri
 {
     fixture.addStation(stationRow(line, "前の駅", {{"EKI_E", "Mae"}}));
     fixture.addStation(stationRow(line, station,
-                                  {{"ROSEN_E", "Line"}, {"EKI_E", "Here"}, {"COLOR", 99}, {"HOME", "島2"},
-                                   {"STRUCT1", "09"}, {"STRUCT2", "09"}}));
+                                  {{"ROSEN_E", "Line"},
+                                   {"EKI_E", "Here"},
+                                   {"COLOR", 99},
+                                   {"HOME", "島2"},
+                                   {"STRUCT1", "09"},
+                                   {"STRUCT2", "09"}}));
     fixture.addStation(stationRow(line, "次の駅", {{"EKI_E", "Tsugi"}}));
     fixture.write();
     return program.start(line, station, QTime(12, 0, 0));

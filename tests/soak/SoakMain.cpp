@@ -38,8 +38,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <malloc.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <random>
 
@@ -69,7 +69,9 @@ void say(const QString& text)
 QString hhmm(qint64 t)
 {
     const qint64 tod = t % kDay;
-    return QStringLiteral("%1:%2").arg(tod / kHour, 2, 10, QLatin1Char('0')).arg(tod / kMinute % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(tod / kHour, 2, 10, QLatin1Char('0'))
+        .arg(tod / kMinute % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString stamp(qint64 t)
@@ -166,9 +168,9 @@ struct Counts {
 
 struct RunResult {
     Station home;
-    Counts counts;          // the whole run
+    Counts counts;           // the whole run
     QVector<Counts> perDay;  // by the day of the tick, event or check
-    QVector<qint64> rss;  // KiB after each day
+    QVector<qint64> rss;     // KiB after each day
     double growthKiBPerDay = 0;
     double wallSeconds = 0;
     QStringList faults;
@@ -193,7 +195,12 @@ class Run {
 public:
     Run(const Options& options, const Station& home, const QVector<Station>& all, int index,
         const TimetableBook& weekday, const TimetableBook* holiday)
-        : m_options(options), m_home(home), m_all(all), m_index(index), m_weekday(weekday), m_holiday(holiday)
+        : m_options(options)
+        , m_home(home)
+        , m_all(all)
+        , m_index(index)
+        , m_weekday(weekday)
+        , m_holiday(holiday)
         , m_random(options.seed * 7919u + quint32(index))
     {
         m_result.home = home;
@@ -215,7 +222,10 @@ private:
     const TimetableBook& book(bool holiday) const { return holiday ? *m_holiday : m_weekday; }
     qint64 uniform(qint64 n) { return qint64(m_random() % quint64(qMax<qint64>(1, n))); }
     // A moment of the day that falls on no whole second, so it never meets a tick.
-    qint64 momentIn(qint64 from, qint64 length) { return from + uniform(length / kSecond) * kSecond + 1 + uniform(998); }
+    qint64 momentIn(qint64 from, qint64 length)
+    {
+        return from + uniform(length / kSecond) * kSecond + 1 + uniform(998);
+    }
 
     void plan();
     bool setUp(QString& error);
@@ -435,7 +445,8 @@ void Run::endVisit(qint64 t)
                 const bool cut = tick + kLongestCountdown >= t;
                 if (working && st.departures.value(now) > 1)
                     fault(QStringLiteral("%1 at %2: %3 departures of the timetable in one minute")
-                              .arg(at, stamp(tick)).arg(st.departures.value(now)));
+                              .arg(at, stamp(tick))
+                              .arg(st.departures.value(now)));
                 if (cut && left <= 1) {
                     ++on(tick).departuresCut;
                 } else if (working) {
@@ -449,24 +460,33 @@ void Run::endVisit(qint64 t)
                     if (left == 1)
                         ++on(tick).terminalProduced;
                     else
-                        fault(QStringLiteral("%1 at %2: %3 departures of a train ending here, 1 due").arg(at, stamp(tick)).arg(left));
+                        fault(QStringLiteral("%1 at %2: %3 departures of a train ending here, 1 due")
+                                  .arg(at, stamp(tick))
+                                  .arg(left));
                 }
             }
         }
         if (runInsMatched != qint64(ev.runIn.size())) {
             qint64 first = -1;
             for (qint64 a : ev.runIn) {
-                if (first < 0 && !(a % kMinute == 0 && (st.arrivals.contains(hhmm(a)) || st.terminalArrivals.contains(hhmm(a)))))
+                if (first < 0
+                    && !(a % kMinute == 0 && (st.arrivals.contains(hhmm(a)) || st.terminalArrivals.contains(hhmm(a)))))
                     first = a;
             }
             fault(QStringLiteral("%1 (shown %2 to %3): %4 trains sent in at no arrival of the timetable (first %5)")
-                      .arg(at, stamp(m_visit.start), stamp(t)).arg(qint64(ev.runIn.size()) - runInsMatched).arg(stamp(first)));
+                      .arg(at, stamp(m_visit.start), stamp(t))
+                      .arg(qint64(ev.runIn.size()) - runInsMatched)
+                      .arg(stamp(first)));
         }
         if (passingMatched != qint64(ev.passing.size()))
-            fault(QStringLiteral("%1: %2 passing trains at no passing minute").arg(at).arg(qint64(ev.passing.size()) - passingMatched));
+            fault(QStringLiteral("%1: %2 passing trains at no passing minute")
+                      .arg(at)
+                      .arg(qint64(ev.passing.size()) - passingMatched));
         if (departuresMatched != qint64(ev.departure.size()))
             fault(QStringLiteral("%1: %2 departures at no departure of the timetable (first %3)")
-                      .arg(at).arg(qint64(ev.departure.size()) - departuresMatched).arg(stamp(ev.departure.front())));
+                      .arg(at)
+                      .arg(qint64(ev.departure.size()) - departuresMatched)
+                      .arg(stamp(ev.departure.front())));
 
         // Every train sent in halts once, before anything else happens on its track.
         qint64 haltsMatched = 0;
@@ -495,7 +515,9 @@ void Run::endVisit(qint64 t)
         }
         if (haltsMatched != qint64(ev.halt.size()))
             fault(QStringLiteral("%1: %2 halts of no train sent in (first %3)")
-                      .arg(at).arg(qint64(ev.halt.size()) - haltsMatched).arg(stamp(ev.halt.front())));
+                      .arg(at)
+                      .arg(qint64(ev.halt.size()) - haltsMatched)
+                      .arg(stamp(ev.halt.front())));
     }
     m_visit = Visit{};
 }
@@ -518,12 +540,18 @@ void Run::checkClean(qint64 t)
             wrong.append(QStringLiteral("slot %1 train still moving").arg(slot));
         if (m.trainPicture(slot).tag() != 0 || m.trainTimer(slot).tag() != 0 || !m.slotState(slot).stops)
             wrong.append(QStringLiteral("slot %1 countdown %2, phase %3, stop flag %4")
-                             .arg(slot).arg(m.trainPicture(slot).tag()).arg(m.trainTimer(slot).tag()).arg(m.slotState(slot).stops));
+                             .arg(slot)
+                             .arg(m.trainPicture(slot).tag())
+                             .arg(m.trainTimer(slot).tag())
+                             .arg(m.slotState(slot).stops));
         const int left = m.trainPicture(slot).left();
         const int expected = due ? m.stopPoint(slot) : kOffScene;
         if (left != expected || m.departureMark(slot) != (working ? 1 : 0))
             wrong.append(QStringLiteral("slot %1 train at %2 with mark %3, %4 expected")
-                             .arg(slot).arg(left).arg(m.departureMark(slot)).arg(due ? QStringLiteral("standing") : QStringLiteral("gone")));
+                             .arg(slot)
+                             .arg(left)
+                             .arg(m.departureMark(slot))
+                             .arg(due ? QStringLiteral("standing") : QStringLiteral("gone")));
         if (PictureControl* strip = m.doorStrip(slot)) {
             if (m.doorTimer(slot).enabled())
                 wrong.append(QStringLiteral("slot %1 doors moving").arg(slot));
@@ -570,8 +598,10 @@ void Run::checkBoards(qint64 t)
                 ++on(t).boardsMorning;
             continue;
         }
-        fault(QStringLiteral("%1 %2 slot %3 at %4 (shown since %5): board \"%6\" / \"%7\", next departures \"%8\" / \"%9\"")
-                  .arg(m.currentLine, m.currentStation.trimmed()).arg(slot)
+        fault(QStringLiteral(
+                  "%1 %2 slot %3 at %4 (shown since %5): board \"%6\" / \"%7\", next departures \"%8\" / \"%9\"")
+                  .arg(m.currentLine, m.currentStation.trimmed())
+                  .arg(slot)
                   .arg(stamp(t), stamp(m_visit.start), first, second, board(next), board(next + 1)));
     }
 }
@@ -649,7 +679,11 @@ RunResult Run::execute()
         // A slope through fewer than four days is mostly the allocator's noise.
         if (n >= 4 && m_result.growthKiBPerDay > double(m_options.maxGrowthKiB))
             fault(QStringLiteral("%1: memory grows by %2 KiB a day after day 2 (%3 KiB on day 2, %4 KiB on day %5)")
-                      .arg(m_home.name()).arg(m_result.growthKiBPerDay, 0, 'f', 0).arg(r[1]).arg(r.back()).arg(r.size()));
+                      .arg(m_home.name())
+                      .arg(m_result.growthKiBPerDay, 0, 'f', 0)
+                      .arg(r[1])
+                      .arg(r.back())
+                      .arg(r.size()));
     }
     for (const Counts& day : m_result.perDay)
         m_result.counts.add(day);
@@ -708,25 +742,41 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A week of service in simulated time at the soak stations."));
     parser.addHelpOption();
-    const QCommandLineOption folderOption(QStringLiteral("program-folder"), QStringLiteral("Program folder (network.db, Train, Sound)."), QStringLiteral("DIR"));
-    const QCommandLineOption holidayOption(QStringLiteral("holiday-db"), QStringLiteral("Saturday/holiday station database."), QStringLiteral("FILE"));
-    const QCommandLineOption daysOption(QStringLiteral("days"), QStringLiteral("Days to run (7)."), QStringLiteral("N"), QStringLiteral("7"));
-    const QCommandLineOption startOption(QStringLiteral("start"), QStringLiteral("Date of the first day (2026-11-02)."), QStringLiteral("YYYY-MM-DD"), QStringLiteral("2026-11-02"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed (1)."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption stationsOption(QStringLiteral("stations"), QStringLiteral("LINE/STATION,... instead of the soak stations."), QStringLiteral("LIST"));
-    const QCommandLineOption excursionsOption(QStringLiteral("excursions"), QStringLiteral("Visits elsewhere per day (3)."), QStringLiteral("N"), QStringLiteral("3"));
-    const QCommandLineOption samplesOption(QStringLiteral("samples"), QStringLiteral("Board samples per day (96)."), QStringLiteral("N"), QStringLiteral("96"));
-    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Run only the soak station of that number (from 1)."), QStringLiteral("N"));
-    const QCommandLineOption growthOption(QStringLiteral("max-growth"), QStringLiteral("Allowed memory growth per day after day 2, KiB (256)."), QStringLiteral("KIB"), QStringLiteral("256"));
-    parser.addOptions({folderOption, holidayOption, daysOption, startOption, seedOption, stationsOption, excursionsOption,
-                       samplesOption, growthOption, onlyOption});
+    const QCommandLineOption folderOption(QStringLiteral("program-folder"),
+                                          QStringLiteral("Program folder (network.db, Train, Sound)."),
+                                          QStringLiteral("DIR"));
+    const QCommandLineOption holidayOption(
+        QStringLiteral("holiday-db"), QStringLiteral("Saturday/holiday station database."), QStringLiteral("FILE"));
+    const QCommandLineOption daysOption(QStringLiteral("days"), QStringLiteral("Days to run (7)."), QStringLiteral("N"),
+                                        QStringLiteral("7"));
+    const QCommandLineOption startOption(QStringLiteral("start"), QStringLiteral("Date of the first day (2026-11-02)."),
+                                         QStringLiteral("YYYY-MM-DD"), QStringLiteral("2026-11-02"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed (1)."), QStringLiteral("N"),
+                                        QStringLiteral("1"));
+    const QCommandLineOption stationsOption(QStringLiteral("stations"),
+                                            QStringLiteral("LINE/STATION,... instead of the soak stations."),
+                                            QStringLiteral("LIST"));
+    const QCommandLineOption excursionsOption(QStringLiteral("excursions"),
+                                              QStringLiteral("Visits elsewhere per day (3)."), QStringLiteral("N"),
+                                              QStringLiteral("3"));
+    const QCommandLineOption samplesOption(QStringLiteral("samples"), QStringLiteral("Board samples per day (96)."),
+                                           QStringLiteral("N"), QStringLiteral("96"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Run only the soak station of that number (from 1)."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption growthOption(QStringLiteral("max-growth"),
+                                          QStringLiteral("Allowed memory growth per day after day 2, KiB (256)."),
+                                          QStringLiteral("KIB"), QStringLiteral("256"));
+    parser.addOptions({folderOption, holidayOption, daysOption, startOption, seedOption, stationsOption,
+                       excursionsOption, samplesOption, growthOption, onlyOption});
     parser.process(app);
 
     Options options;
     bool ok = true;
     bool good = true;
     options.programFolder = parser.value(folderOption);
-    options.holidayDb = parser.isSet(holidayOption) ? QFileInfo(parser.value(holidayOption)).absoluteFilePath() : QString();
+    options.holidayDb = parser.isSet(holidayOption) ? QFileInfo(parser.value(holidayOption)).absoluteFilePath()
+                                                    : QString();
     options.days = parser.value(daysOption).toInt(&ok);
     good = good && ok && options.days >= 1 && options.days <= 366;
     options.start = QDate::fromString(parser.value(startOption), Qt::ISODate);
@@ -747,7 +797,8 @@ int main(int argc, char** argv)
     TimetableBook weekday;
     const QString weekdayError = weekday.load(QDir(options.programFolder).filePath(QStringLiteral("network.db")));
     if (!weekdayError.isEmpty() || weekday.rows().isEmpty()) {
-        std::fprintf(stderr, "quorel-soak: cannot read %s/network.db: %s\n", qPrintable(options.programFolder), qPrintable(weekdayError));
+        std::fprintf(stderr, "quorel-soak: cannot read %s/network.db: %s\n", qPrintable(options.programFolder),
+                     qPrintable(weekdayError));
         return 2;
     }
     std::unique_ptr<TimetableBook> holiday;
@@ -781,7 +832,9 @@ int main(int argc, char** argv)
                                                 isHoliday(d) ? QStringLiteral("holiday") : QStringLiteral("weekday")));
     }
     say(QStringLiteral("Soak: %1 stations, %2 days from %3 (%4)%5, seed %6")
-            .arg(stations.size()).arg(options.days).arg(options.start.toString(Qt::ISODate), week.join(QStringLiteral(", ")),
+            .arg(stations.size())
+            .arg(options.days)
+            .arg(options.start.toString(Qt::ISODate), week.join(QStringLiteral(", ")),
                  holiday ? QString() : QStringLiteral(", weekday timetable only (no --holiday-db)"))
             .arg(options.seed));
     // Where the timetable itself cannot be checked as it stands.
@@ -796,7 +849,9 @@ int main(int argc, char** argv)
                 say(QStringLiteral("  timetable note, %1: %2").arg(s.name(), p));
             for (int slot = 1; slot <= 4; ++slot) {
                 if (!t->tracks[slot - 1].inServiceOrder)
-                    say(QStringLiteral("  timetable note, %1 slot %2: departures out of order").arg(s.name()).arg(slot));
+                    say(QStringLiteral("  timetable note, %1 slot %2: departures out of order")
+                            .arg(s.name())
+                            .arg(slot));
             }
         }
     }
@@ -815,13 +870,18 @@ int main(int argc, char** argv)
             rss.append(QString::number(k));
         say(QStringLiteral("%1 (%2): %3 visits, departures %4, run-ins %5, halts %6, passing %7, boards %8, "
                            "clean starts %9/%10, RSS KiB %11, %12 s, %13 faults")
-                .arg(r.home.name(), r.home.why).arg(r.counts.visits)
+                .arg(r.home.name(), r.home.why)
+                .arg(r.counts.visits)
                 .arg(cell(r.counts.departuresProduced, r.counts.departuresExpected),
                      cell(r.counts.runInsProduced, r.counts.runInsExpected),
                      cell(r.counts.haltsProduced, r.counts.haltsExpected),
                      cell(r.counts.passingProduced, r.counts.passingExpected))
-                .arg(r.counts.boards).arg(r.counts.cleanStarts).arg(r.counts.visits)
-                .arg(rss.join(u' ')).arg(r.wallSeconds, 0, 'f', 1).arg(r.faultCount));
+                .arg(r.counts.boards)
+                .arg(r.counts.cleanStarts)
+                .arg(r.counts.visits)
+                .arg(rss.join(u' '))
+                .arg(r.wallSeconds, 0, 'f', 1)
+                .arg(r.faultCount));
         for (const QString& f : r.faults)
             say(QStringLiteral("  FAULT %1").arg(f));
         results.append(r);
@@ -829,7 +889,8 @@ int main(int argc, char** argv)
 
     // The summary, as a table that pastes into a README.
     say(QString());
-    say(QStringLiteral("| Station | Days | Visits | Departures produced/due | Cut by a move (departures, halts) | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after each day | KiB/day after day 2 | Wall s | Faults |"));
+    say(QStringLiteral(
+        "| Station | Days | Visits | Departures produced/due | Cut by a move (departures, halts) | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after each day | KiB/day after day 2 | Wall s | Faults |"));
     say(QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"));
     Counts total;
     qint64 faults = 0;
@@ -838,26 +899,44 @@ int main(int argc, char** argv)
         QStringList rss;
         for (qint64 k : r.rss)
             rss.append(QString::number(k));
-        say(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 (%11) | %12 (%13) | %14 | %15 | %16 | %17 |")
-                .arg(r.home.name()).arg(options.days).arg(c.visits)
-                .arg(cell(c.departuresProduced, c.departuresExpected), QStringLiteral("%1, %2").arg(c.departuresCut).arg(c.haltsCut))
+        say(QStringLiteral(
+                "| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 (%11) | %12 (%13) | %14 | %15 | %16 | %17 |")
+                .arg(r.home.name())
+                .arg(options.days)
+                .arg(c.visits)
+                .arg(cell(c.departuresProduced, c.departuresExpected),
+                     QStringLiteral("%1, %2").arg(c.departuresCut).arg(c.haltsCut))
                 .arg(cell(c.terminalProduced, c.terminalExpected), cell(c.runInsProduced, c.runInsExpected),
                      cell(c.haltsProduced, c.haltsExpected), cell(c.passingProduced, c.passingExpected))
-                .arg(c.boards).arg(c.boardsNightGap).arg(cell(c.cleanStarts, c.visits)).arg(c.placed)
-                .arg(rss.join(u' ')).arg(r.growthKiBPerDay, 0, 'f', 0).arg(r.wallSeconds, 0, 'f', 1).arg(r.faultCount));
+                .arg(c.boards)
+                .arg(c.boardsNightGap)
+                .arg(cell(c.cleanStarts, c.visits))
+                .arg(c.placed)
+                .arg(rss.join(u' '))
+                .arg(r.growthKiBPerDay, 0, 'f', 0)
+                .arg(r.wallSeconds, 0, 'f', 1)
+                .arg(r.faultCount));
         total.add(c);
         faults += r.faultCount;
     }
     say(QStringLiteral("| all %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 (%11) | %12 (%13) | | | %14 | %15 |")
-            .arg(results.size()).arg(options.days).arg(total.visits)
-            .arg(cell(total.departuresProduced, total.departuresExpected), QStringLiteral("%1, %2").arg(total.departuresCut).arg(total.haltsCut))
+            .arg(results.size())
+            .arg(options.days)
+            .arg(total.visits)
+            .arg(cell(total.departuresProduced, total.departuresExpected),
+                 QStringLiteral("%1, %2").arg(total.departuresCut).arg(total.haltsCut))
             .arg(cell(total.terminalProduced, total.terminalExpected), cell(total.runInsProduced, total.runInsExpected),
                  cell(total.haltsProduced, total.haltsExpected), cell(total.passingProduced, total.passingExpected))
-            .arg(total.boards).arg(total.boardsNightGap).arg(cell(total.cleanStarts, total.visits)).arg(total.placed)
-            .arg(double(wall.elapsed()) / 1000.0, 0, 'f', 1).arg(faults));
+            .arg(total.boards)
+            .arg(total.boardsNightGap)
+            .arg(cell(total.cleanStarts, total.visits))
+            .arg(total.placed)
+            .arg(double(wall.elapsed()) / 1000.0, 0, 'f', 1)
+            .arg(faults));
     // The same by day, all stations together.
     say(QString());
-    say(QStringLiteral("| Day | Timetable | Visits | Departures produced/due | Cut by a move (departures, halts) | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after the day, lowest-highest |"));
+    say(QStringLiteral(
+        "| Day | Timetable | Visits | Departures produced/due | Cut by a move (departures, halts) | Ending here | Run-ins | Halts | Passing | Boards (empty in the night gap) | Clean starts (train placed) | RSS KiB after the day, lowest-highest |"));
     say(QStringLiteral("|---|---|---|---|---|---|---|---|---|---|---|---|"));
     for (int day = 0; day < options.days; ++day) {
         Counts c;
@@ -873,19 +952,29 @@ int main(int argc, char** argv)
         }
         const QDate d = options.start.addDays(day);
         say(QStringLiteral("| %1 %2 | %3 | %4 | %5 | %6 | %7 | %8 | %9 | %10 | %11 (%12) | %13 (%14) | %15-%16 |")
-                .arg(day + 1).arg(d.toString(QStringLiteral("ddd yyyy-MM-dd")),
-                                  !holiday ? QStringLiteral("weekday") : isHoliday(d) ? QStringLiteral("holiday") : QStringLiteral("weekday"))
+                .arg(day + 1)
+                .arg(d.toString(QStringLiteral("ddd yyyy-MM-dd")),
+                     !holiday           ? QStringLiteral("weekday")
+                         : isHoliday(d) ? QStringLiteral("holiday")
+                                        : QStringLiteral("weekday"))
                 .arg(c.visits)
-                .arg(cell(c.departuresProduced, c.departuresExpected), QStringLiteral("%1, %2").arg(c.departuresCut).arg(c.haltsCut))
+                .arg(cell(c.departuresProduced, c.departuresExpected),
+                     QStringLiteral("%1, %2").arg(c.departuresCut).arg(c.haltsCut))
                 .arg(cell(c.terminalProduced, c.terminalExpected), cell(c.runInsProduced, c.runInsExpected),
                      cell(c.haltsProduced, c.haltsExpected), cell(c.passingProduced, c.passingExpected))
-                .arg(c.boards).arg(c.boardsNightGap).arg(c.cleanStarts).arg(c.placed).arg(low).arg(high));
+                .arg(c.boards)
+                .arg(c.boardsNightGap)
+                .arg(c.cleanStarts)
+                .arg(c.placed)
+                .arg(low)
+                .arg(high));
     }
     say(QString());
     if (total.boardsMorning > 0)
         say(QStringLiteral("%1 of the %2 empty boards in the night gap were before the first train of the morning, "
                            "which a board that ran through the night never shows")
-                .arg(total.boardsMorning).arg(total.boardsNightGap));
+                .arg(total.boardsMorning)
+                .arg(total.boardsNightGap));
     if (total.failedSounds > 0)
         say(QStringLiteral("%1 sounds could not be opened (missing files)").arg(total.failedSounds));
     say(faults == 0 ? QStringLiteral("soak: no faults") : QStringLiteral("soak: %1 faults").arg(faults));

@@ -14,7 +14,8 @@ namespace {
 
 QString two(int n)
 {
-    return n < 0 ? QStringLiteral("-%1").arg(-n, 2, 10, QLatin1Char('0')) : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return n < 0 ? QStringLiteral("-%1").arg(-n, 2, 10, QLatin1Char('0'))
+                 : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QStringList fieldLines(const QString& field)
@@ -81,7 +82,8 @@ void readWorking(const Row& row, int slot, SlotTimetable& t, StationTimetable& s
                 }
             }
             if (!known)
-                s.problems.append(QStringLiteral("slot %1: item %2 of %3 names no legend entry").arg(slot).arg(item, prefix));
+                s.problems.append(
+                    QStringLiteral("slot %1: item %2 of %3 names no legend entry").arg(slot).arg(item, prefix));
             if (length == 6) {
                 const QString second = sjis::substring(item, 3, 2);
                 for (const Legend& k : legend) {

@@ -26,20 +26,20 @@ struct WorkingLine {
 };
 
 struct SlotTimetable {
-    QVector<WorkingLine> working;            // in the field's order
-    QSet<QString> arrivals;                  // working timetable arrivals
-    QHash<QString, int> departures;          // working timetable departures, with their count
+    QVector<WorkingLine> working;    // in the field's order
+    QSet<QString> arrivals;          // working timetable arrivals
+    QHash<QString, int> departures;  // working timetable departures, with their count
     QSet<QString> passing;
-    QSet<QString> terminalArrivals;          // trains ending here (station rows with END only)
+    QSet<QString> terminalArrivals;  // trains ending here (station rows with END only)
     QSet<QString> terminalDepartures;
-    bool inServiceOrder = true;              // departures never go back in the service day
+    bool inServiceOrder = true;  // departures never go back in the service day
 };
 
 struct StationTimetable {
     QString line;
     QString station;
     std::array<SlotTimetable, 4> tracks;
-    int stopping = 0;   // departures of the four working timetables
+    int stopping = 0;  // departures of the four working timetables
     int passingCount = 0;
     QStringList problems;  // what the expectation could not read
 };

@@ -20,7 +20,8 @@ namespace {
 QStringList pronounce(const QString& voice, const QStringList& lines)
 {
     QProcess probe;
-    probe.start(probePath(), {QStringLiteral("--program-folder"), programFolder(), QStringLiteral("--pronounce"), voice});
+    probe.start(probePath(),
+                {QStringLiteral("--program-folder"), programFolder(), QStringLiteral("--pronounce"), voice});
     probe.write((lines.join(u'\n') + u'\n').toUtf8());
     probe.closeWriteChannel();
     EXPECT_TRUE(probe.waitForFinished(120000));
@@ -137,9 +138,8 @@ TEST(PronounceTest, EveryNameInJapanese)
     for (qsizetype i = 0; i < cases.size(); ++i) {
         // The table's reading: what the engine hands the voice for the name alone.
         const QString reading = readings.japanese(cases[i].name);
-        const bool isKana = std::all_of(reading.begin(), reading.end(), [](QChar c) {
-            return (c >= u'ァ' && c <= u'ヶ') || c == u'ー' || c == u'、';
-        });
+        const bool isKana = std::all_of(reading.begin(), reading.end(),
+                                        [](QChar c) { return (c >= u'ァ' && c <= u'ヶ') || c == u'ー' || c == u'、'; });
         EXPECT_TRUE(isKana) << "no reading: " << cases[i].name.toStdString();
         if (sounds(said[i]) != sounds(reading) + cases[i].after) {
             ++misread;
@@ -211,7 +211,8 @@ TEST(PronounceTest, EveryNameInEnglish)
     const QStringList texts = {
         QStringLiteral("Transfers to the JR Lines and the Ginza Line."),
         QStringLiteral("Thank you for using No.13 Line"),
-        QStringLiteral("Tochomae. Tochomae. Stand clear ofthe openning doors and watch your step. thank you for using Oedo Line"),
+        QStringLiteral(
+            "Tochomae. Tochomae. Stand clear ofthe openning doors and watch your step. thank you for using Oedo Line"),
     };
     const QStringList said = pronounce(QStringLiteral("1033"), texts);
     EXPECT_TRUE(said[0].contains(QStringLiteral("dh ax jh ey aa r l ay n z"))) << said[0].toStdString();

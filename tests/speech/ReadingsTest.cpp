@@ -82,8 +82,8 @@ TEST(ReadingsTest, TheNetworkTable)
             EXPECT_TRUE((c >= u'ァ' && c <= u'ヶ') || c == u'ー' || (c == u'、' && f[0].contains(u'・')))
                 << line.toStdString();
         }
-        EXPECT_FALSE(reading.contains(QStringLiteral("ョウ")) || reading.contains(QStringLiteral("オウ")) ||
-                     reading.contains(QStringLiteral("コウ")) || reading.contains(QStringLiteral("ュウ")))
+        EXPECT_FALSE(reading.contains(QStringLiteral("ョウ")) || reading.contains(QStringLiteral("オウ"))
+                     || reading.contains(QStringLiteral("コウ")) || reading.contains(QStringLiteral("ュウ")))
             << "a long vowel written as two: " << line.toStdString();
     }
 
@@ -119,7 +119,8 @@ TEST(ReadingsTest, AMissingOrOddFileKeepsTheWords)
     EXPECT_EQ(r.latinNames()[0].spelling, QStringLiteral("A"));
     QFile headless(dir.filePath(QStringLiteral("headless.tsv")));
     ASSERT_TRUE(headless.open(QIODevice::WriteOnly));
-    headless.write("\xE6\xB8\x8B\xE8\xB0\xB7\t\xE3\x82\xB7\xE3\x83\x96\xE3\x83\xA4\n");  // 渋谷 シブヤ without column names
+    headless.write(
+        "\xE6\xB8\x8B\xE8\xB0\xB7\t\xE3\x82\xB7\xE3\x83\x96\xE3\x83\xA4\n");  // 渋谷 シブヤ without column names
     headless.close();
     EXPECT_FALSE(r.load(headless.fileName()));
     EXPECT_EQ(r.japanese(QStringLiteral("渋谷行き")), QStringLiteral("渋谷ユキ"));

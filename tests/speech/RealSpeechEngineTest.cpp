@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -115,13 +115,17 @@ TEST_F(RealSpeechEngineTest, MissingEnginesAndVoiceFiles)
         std::function<void(SpeechSetup&)> change;
         QVector<int> ids;
     } cases[] = {
-        {"no open_jtalk", [](SpeechSetup& s) { s.openJtalkProgram = QStringLiteral("/nonexistent/open_jtalk"); },
+        {"no open_jtalk",
+         [](SpeechSetup& s) { s.openJtalkProgram = QStringLiteral("/nonexistent/open_jtalk"); },
          {1033, 2057}},
-        {"no voice file", [](SpeechSetup& s) { s.openJtalkVoices = {QStringLiteral("/nonexistent/v.htsvoice")}; },
+        {"no voice file",
+         [](SpeechSetup& s) { s.openJtalkVoices = {QStringLiteral("/nonexistent/v.htsvoice")}; },
          {1033, 2057}},
-        {"no dictionary", [](SpeechSetup& s) { s.openJtalkDictionary = QStringLiteral("/nonexistent/dic"); },
+        {"no dictionary",
+         [](SpeechSetup& s) { s.openJtalkDictionary = QStringLiteral("/nonexistent/dic"); },
          {1033, 2057}},
-        {"no festival voice", [](SpeechSetup& s) { s.festivalVoiceFolder = QStringLiteral("/nonexistent/slt"); },
+        {"no festival voice",
+         [](SpeechSetup& s) { s.festivalVoiceFolder = QStringLiteral("/nonexistent/slt"); },
          {1041, 1033, 2057}},
         {"no espeak", [](SpeechSetup& s) { s.useEspeak = false; }, {1041, 1033}},
     };
@@ -223,8 +227,10 @@ TEST_F(RealSpeechEngineTest, TheFirstSentenceIsRenderedApart)
         const char* text;
         QStringList parts;
     } cases[] = {
-        {"まもなく、3番線に。渋谷行き、電車が、到着します。", {"まもなく、3番線に。", "渋谷行き、電車が、到着します。"}},
-        {"表参道。表参道。千代田線、半蔵門線は、お乗換です。", {"表参道。", "表参道。千代田線、半蔵門線は、お乗換です。"}},
+        {"まもなく、3番線に。渋谷行き、電車が、到着します。",
+         {"まもなく、3番線に。", "渋谷行き、電車が、到着します。"}},
+        {"表参道。表参道。千代田線、半蔵門線は、お乗換です。",
+         {"表参道。", "表参道。千代田線、半蔵門線は、お乗換です。"}},
         {"渋谷行きです。", {"渋谷行きです。"}},
         {"Track 3. The train for Shibuya.", {"Track 3.", "The train for Shibuya."}},
         {"Track 3.5 is closed.", {"Track 3.5 is closed."}},
@@ -261,9 +267,7 @@ TEST_F(RealSpeechEngineTest, FourInstancesSpeakTogether)
     auto e = engine(setup());
     std::vector<std::unique_ptr<SpeechInstance>> instances;
     QStringList played;
-    e->onPlay = [&](const QString& instance, const QString& text, const QString&) {
-        played << instance + u':' + text;
-    };
+    e->onPlay = [&](const QString& instance, const QString& text, const QString&) { played << instance + u':' + text; };
     for (int i = 1; i <= 4; ++i) {
         instances.push_back(e->createInstance(QStringLiteral("DirectSS%1").arg(i)));
         instances.back()->select(3);
@@ -313,9 +317,10 @@ TEST_F(RealSpeechEngineTest, EveryTextsEndIsToldPlayedCutOffOrFailed)
     speak(2, QStringLiteral("Track 1."));  // the platform says it already
     speak(3, QStringLiteral("まもなく電車がまいります。"));
     ASSERT_TRUE(waitFor([&] { return ends.size() == 3; }, 10000)) << ends.join(u'|').toStdString();
-    EXPECT_EQ(ends, (QStringList{QStringLiteral("3 failed: まもなく電車がまいります。 after 0 plays"),
-                                 QStringLiteral("1 played: Track 1. after 1 plays"),
-                                 QStringLiteral("2 played: Track 1. after 1 plays")}));
+    EXPECT_EQ(ends,
+              (QStringList{QStringLiteral("3 failed: まもなく電車がまいります。 after 0 plays"),
+                           QStringLiteral("1 played: Track 1. after 1 plays"),
+                           QStringLiteral("2 played: Track 1. after 1 plays")}));
 
     // Cut off while it plays, and while it waits: the platform goes on with
     // what another instance has to say.
@@ -328,8 +333,9 @@ TEST_F(RealSpeechEngineTest, EveryTextsEndIsToldPlayedCutOffOrFailed)
     m_plays.playMsecs = 300;
     tracks[0]->stop();
     ends.sort();
-    EXPECT_EQ(ends, (QStringList{QStringLiteral("1 cut off: Track 1, and again. after 1 plays"),
-                                 QStringLiteral("1 cut off: Track 1, once more. after 1 plays")}));
+    EXPECT_EQ(ends,
+              (QStringList{QStringLiteral("1 cut off: Track 1, and again. after 1 plays"),
+                           QStringLiteral("1 cut off: Track 1, once more. after 1 plays")}));
     ASSERT_TRUE(waitFor([&] { return ends.size() == 3; }, 10000));
     EXPECT_EQ(played.last(), QStringLiteral("DirectSS2:Track 2."));
     EXPECT_EQ(ends.last(), QStringLiteral("2 played: Track 2. after 2 plays"));
@@ -617,7 +623,7 @@ TEST_F(RealSpeechEngineTest, AWrapperThatForksLeavesNoChildRunning)
     s.openJtalkProgram = script(bin, QStringLiteral("open_jtalk"), "(sleep 987.004 &)\nexit 0\n");
     auto e = engine(s);
     auto instance = e->createInstance(QStringLiteral("DirectSS1"));
-    instance->speak(QStringLiteral("Soon."));    // Festival fails: espeak-ng speaks
+    instance->speak(QStringLiteral("Soon."));     // Festival fails: espeak-ng speaks
     instance->speak(QStringLiteral("まもなく"));  // Open JTalk writes nothing: left out
     ASSERT_TRUE(waitFor([&] { return m_plays.ended == 1; }, 10000));
     EXPECT_TRUE(waitFor([] { return processesWith("987.00") == 0; }, 2000));

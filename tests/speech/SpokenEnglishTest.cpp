@@ -1,6 +1,6 @@
+#include "hosts/real/SpokenEnglish.h"
 #include "hosts/real/KanaPhones.h"
 #include "hosts/real/Readings.h"
-#include "hosts/real/SpokenEnglish.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QMap>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
@@ -20,7 +20,7 @@ public:
     SmallDisk()
     {
         m_mounted = m_dir.isValid()
-                    && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+            && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
     }
     ~SmallDisk()
     {
@@ -43,10 +43,8 @@ public:
             return;
         std::setvbuf(f, nullptr, _IONBF, 0);
         const QByteArray block(512, 'x');
-        while (std::fwrite(block.constData(), 1, size_t(block.size()), f) == size_t(block.size())) {
-        }
-        for (int i = 0; i < 512 && std::fputc('x', f) != EOF; ++i) {
-        }
+        while (std::fwrite(block.constData(), 1, size_t(block.size()), f) == size_t(block.size())) {}
+        for (int i = 0; i < 512 && std::fputc('x', f) != EOF; ++i) {}
         std::fclose(f);
     }
     // Gives the space back.

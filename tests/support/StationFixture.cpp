@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,7 +15,7 @@ namespace {
 
 QAtomicInt counter;
 
-const QStringList kIntegerColumns = {QStringLiteral("COLOR"), QStringLiteral("FLOOR"), QStringLiteral("CYAKU1"),
+const QStringList kIntegerColumns = {QStringLiteral("COLOR"), QStringLiteral("FLOOR"),  QStringLiteral("CYAKU1"),
                                      QStringLiteral("HATU1"), QStringLiteral("CYAKU2"), QStringLiteral("HATU2")};
 
 void check(bool ok, const QSqlQuery& query)
@@ -28,10 +28,12 @@ void check(bool ok, const QSqlQuery& query)
 
 const QStringList& stationColumns()
 {
-    static const QStringList columns = QStringLiteral(
-        "ROSEN_J ROSEN_E EKI_J EKI_E STA_NO COLOR FLOOR ADDRESS URL1 RINSETU HOME STRUCT1 STRUCT2 HOMEN1 HOMEN2 "
-        "NORIBA1 NORIBA2 ZIKOKU1 ZIKOKU2 ZIKOKU3 ZIKOKU4 P_ZIKOKU1 P_ZIKOKU2 P_ZIKOKU3 P_ZIKOKU4 END CYAKU1 HATU1 "
-        "CYAKU2 HATU2 RENRAKU_J RENRAKU_E").split(u' ');
+    static const QStringList columns
+        = QStringLiteral(
+              "ROSEN_J ROSEN_E EKI_J EKI_E STA_NO COLOR FLOOR ADDRESS URL1 RINSETU HOME STRUCT1 STRUCT2 HOMEN1 HOMEN2 "
+              "NORIBA1 NORIBA2 ZIKOKU1 ZIKOKU2 ZIKOKU3 ZIKOKU4 P_ZIKOKU1 P_ZIKOKU2 P_ZIKOKU3 P_ZIKOKU4 END CYAKU1 HATU1 "
+              "CYAKU2 HATU2 RENRAKU_J RENRAKU_E")
+              .split(u' ');
     return columns;
 }
 
@@ -62,7 +64,10 @@ void StationFixture::clearRows()
 void StationFixture::addTrainWithPictures(const QString& line, const QString& image, int width, const QString& doors,
                                           const QString& sound)
 {
-    addTrain({{"ROSEN_J", line}, {"IMAGE", image}, {"TYPE", image + QStringLiteral(" type")}, {"SOUND", sound},
+    addTrain({{"ROSEN_J", line},
+              {"IMAGE", image},
+              {"TYPE", image + QStringLiteral(" type")},
+              {"SOUND", sound},
               {"ZAHYO", doors}});
     QDir(m_dir.path()).mkpath(QStringLiteral("Train/Door"));
     QImage picture(width, 58, QImage::Format_RGB32);
@@ -107,33 +112,37 @@ void StationFixture::exec(const QString& sql)
 void StationFixture::write(const QString& fileName)
 {
     QFile::remove(path(fileName));
-    withDatabase([&](QSqlQuery& query) {
-        auto create = [&](const QString& table, const QStringList& columns) {
-            QStringList defs;
-            for (const QString& c : columns)
-                defs.append(c + (kIntegerColumns.contains(c) ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT")));
-            check(query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(u','))), query);
-        };
-        create(QStringLiteral("station"), stationColumns());
-        create(QStringLiteral("Train"), trainColumns());
-        auto insert = [&](const QString& table, const QStringList& columns, const QVector<Row>& rows) {
-            for (const Row& row : rows) {
-                QStringList marks;
-                for (int i = 0; i < columns.size(); ++i)
-                    marks.append(QStringLiteral("?"));
-                check(query.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(u','))), query);
-                for (const QString& c : columns) {
-                    if (row.contains(c))
-                        query.addBindValue(row.value(c));
-                    else
-                        query.addBindValue(kIntegerColumns.contains(c) ? QVariant(0) : QVariant(QString()));
+    withDatabase(
+        [&](QSqlQuery& query) {
+            auto create = [&](const QString& table, const QStringList& columns) {
+                QStringList defs;
+                for (const QString& c : columns)
+                    defs.append(c
+                                + (kIntegerColumns.contains(c) ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT")));
+                check(query.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(table, defs.join(u','))), query);
+            };
+            create(QStringLiteral("station"), stationColumns());
+            create(QStringLiteral("Train"), trainColumns());
+            auto insert = [&](const QString& table, const QStringList& columns, const QVector<Row>& rows) {
+                for (const Row& row : rows) {
+                    QStringList marks;
+                    for (int i = 0; i < columns.size(); ++i)
+                        marks.append(QStringLiteral("?"));
+                    check(query.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(u','))),
+                          query);
+                    for (const QString& c : columns) {
+                        if (row.contains(c))
+                            query.addBindValue(row.value(c));
+                        else
+                            query.addBindValue(kIntegerColumns.contains(c) ? QVariant(0) : QVariant(QString()));
+                    }
+                    check(query.exec(), query);
                 }
-                check(query.exec(), query);
-            }
-        };
-        insert(QStringLiteral("station"), stationColumns(), m_stations);
-        insert(QStringLiteral("Train"), trainColumns(), m_trains);
-    }, fileName);
+            };
+            insert(QStringLiteral("station"), stationColumns(), m_stations);
+            insert(QStringLiteral("Train"), trainColumns(), m_trains);
+        },
+        fileName);
 }
 
 void StationFixture::writeSettings(const QStringList& lines)

@@ -85,7 +85,7 @@ void drawDoor(QImage& img, int ox, int oy, const Train& train, int frame)
     fill(img, left - 1, top - 1, right + 1, bottom, kDoorEdge);
     fill(img, left, top, right, bottom, kInterior);
     fill(img, left, top + 14, right, top + 19, kInteriorSeat);
-    const int half = (right - left + 1) / 2; // 7 px a leaf
+    const int half = (right - left + 1) / 2;  // 7 px a leaf
     const int open = (frame * half + 5) / 10;
     auto drawLeaf = [&](int x0, int x1, bool windowAtRight) {
         if (x1 < x0)
@@ -110,12 +110,12 @@ QList<double> doorFractions(int doors)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 QList<Train> readFleet(const QString& path, QString* error)
 {
-    const TsvTable table = TsvTable::read(path, {"ROSEN_J", "IMAGE", "TYPE", "SOUND", "CARS", "CAR_M", "DOORS", "BODY",
-                                                 "BAND", "BAND2", "FRONT"});
+    const TsvTable table = TsvTable::read(
+        path, {"ROSEN_J", "IMAGE", "TYPE", "SOUND", "CARS", "CAR_M", "DOORS", "BODY", "BAND", "BAND2", "FRONT"});
     if (!table.ok()) {
         *error = table.error();
         return {};
@@ -183,7 +183,7 @@ QImage drawTrain(const Train& train)
     const int perCar = train.doors;
     for (int car = 0; car < train.cars; ++car) {
         const int x0 = car * w;
-        const int x1 = x0 + w - 3; // two columns of gangway between cars
+        const int x1 = x0 + w - 3;  // two columns of gangway between cars
         const bool leftCab = car == 0;
         const bool rightCab = car == train.cars - 1;
         // Roof with rounded corners, then the body.
@@ -261,4 +261,4 @@ QImage drawDoorFrame(const Train& train, int frame)
     return img;
 }
 
-} // namespace fleet
+}  // namespace fleet

@@ -36,7 +36,7 @@ struct Train {
     int doors = 0;
     QColor body;
     QColor band;
-    QColor band2; // invalid: none
+    QColor band2;  // invalid: none
     QColor front;
 };
 
@@ -54,4 +54,4 @@ QImage drawTrain(const Train& train);
 // Frame 0 shows the door closed, frame 10 fully open.
 QImage drawDoorFrame(const Train& train, int frame);
 
-} // namespace fleet
+}  // namespace fleet

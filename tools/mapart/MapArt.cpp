@@ -25,8 +25,8 @@ namespace {
 const QColor kWater(0xB4, 0xDC, 0xF5);
 const QColor kInk(0x30, 0x30, 0x30);
 constexpr double kLineWidth = 4.0;
-constexpr double kCircleOuter = 4.6; // dark outline
-constexpr double kCircleInner = 3.2; // white fill
+constexpr double kCircleOuter = 4.6;  // dark outline
+constexpr double kCircleInner = 3.2;  // white fill
 const QString kUnderConstruction = QStringLiteral("１３号線");
 
 QString utf8(const char* s)
@@ -34,14 +34,15 @@ QString utf8(const char* s)
     return QString::fromUtf8(s);
 }
 
-} // namespace
+}  // namespace
 
 bool readNetwork(const QString& networkDir, NetworkInput& input, QString& error)
 {
     // The map link of each row carries its coordinates.
     static const QRegularExpression link(QStringLiteral("mlat=([0-9.]+)&mlon=([0-9.]+)"));
-    const TsvTable stations = TsvTable::read(networkDir + QStringLiteral("/stations.tsv"),
-                                             {QStringLiteral("ROSEN_J"), QStringLiteral("EKI_J"), QStringLiteral("URL1")});
+    const TsvTable stations = TsvTable::read(
+        networkDir + QStringLiteral("/stations.tsv"),
+        {QStringLiteral("ROSEN_J"), QStringLiteral("EKI_J"), QStringLiteral("URL1")});
     if (!stations.ok()) {
         error = stations.error();
         return false;
@@ -49,7 +50,8 @@ bool readNetwork(const QString& networkDir, NetworkInput& input, QString& error)
     for (const TsvRow& r : stations) {
         const auto m = link.match(r[u"URL1"]);
         if (m.hasMatch())
-            input.coordinates[{r[u"ROSEN_J"], r[u"EKI_J"]}] = QPointF(m.captured(2).toDouble(), m.captured(1).toDouble());
+            input.coordinates[{r[u"ROSEN_J"], r[u"EKI_J"]}] = QPointF(m.captured(2).toDouble(),
+                                                                      m.captured(1).toDouble());
     }
     for (const DirectoryEntry* e : directoryEntries()) {
         if (!input.coordinates.count({utf8(e->line), utf8(e->station)})) {
@@ -106,10 +108,7 @@ QString shownName(const QString& station)
 // the schematic stretches the centre, so one fit for the whole map would not do.
 class LocalFit {
 public:
-    void addAnchor(QPointF lonLat, QPointF pixel)
-    {
-        anchors_.push_back({toKm(lonLat), pixel});
-    }
+    void addAnchor(QPointF lonLat, QPointF pixel) { anchors_.push_back({toKm(lonLat), pixel}); }
 
     QPointF place(QPointF lonLat) const
     {
@@ -117,8 +116,7 @@ public:
         std::vector<std::pair<double, const Anchor*>> near;
         for (const Anchor& a : anchors_)
             near.push_back({std::hypot(a.km.x() - p.x(), a.km.y() - p.y()), &a});
-        std::sort(near.begin(), near.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         near.resize(std::min<std::size_t>(near.size(), 8));
         // Weighted least squares of x and y on (lon, lat, 1).
         double m[3][3] = {};
@@ -151,9 +149,8 @@ private:
     static std::array<double, 3> solve(const double m[3][3], const double b[3])
     {
         auto det = [](const double a[3][3]) {
-            return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1])
-                 - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
-                 + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+            return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+                + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
         };
         const double d = det(m);
         std::array<double, 3> x{};
@@ -180,9 +177,7 @@ Layout layOut(const NetworkInput& input)
     Layout layout;
     std::map<const DirectoryEntry*, int> placeOf;
     LocalFit fit;
-    auto coord = [&](const DirectoryEntry* e) {
-        return input.coordinates.at({utf8(e->line), utf8(e->station)});
-    };
+    auto coord = [&](const DirectoryEntry* e) { return input.coordinates.at({utf8(e->line), utf8(e->station)}); };
 
     for (const MapMarker& m : mapMarkers()) {
         const DirectoryEntry* e = findDirectoryEntry(m.name);
@@ -247,10 +242,9 @@ void drawWater(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(kWater);
     // Tokyo Bay, its shore kept clear of the stations on the landfill.
-    const std::vector<QPointF> shore = {
-        {548, 940}, {560, 780}, {566, 700}, {584, 648}, {612, 632}, {652, 640}, {704, 652},
-        {748, 690}, {830, 700}, {882, 652}, {950, 640}, {1000, 646}, {1062, 618},
-        {1150, 566}, {1250, 526}, {1330, 508}};
+    const std::vector<QPointF> shore = {{548, 940},  {560, 780},  {566, 700},  {584, 648}, {612, 632}, {652, 640},
+                                        {704, 652},  {748, 690},  {830, 700},  {882, 652}, {950, 640}, {1000, 646},
+                                        {1062, 618}, {1150, 566}, {1250, 526}, {1330, 508}};
     QPainterPath bay = smoothPath(shore);
     bay.lineTo(1330, 940);
     bay.closeSubpath();
@@ -265,19 +259,44 @@ void drawWater(QPainter& p)
     };
     // 荒川: from the top edge above 赤羽岩淵, between 北千住 and 綾瀬, east of
     // the 押上 and 住吉 area, between 東大島 and 船堀, 南砂町 and 西葛西.
-    river({{300, -10}, {380, 14}, {440, 26}, {530, 34}, {610, 70}, {690, 120}, {766, 168},
-           {820, 240}, {866, 350}, {906, 430}, {918, 472}, {904, 525}, {884, 570}, {880, 660}},
+    river({{300, -10},
+           {380, 14},
+           {440, 26},
+           {530, 34},
+           {610, 70},
+           {690, 120},
+           {766, 168},
+           {820, 240},
+           {866, 350},
+           {906, 430},
+           {918, 472},
+           {904, 525},
+           {884, 570},
+           {880, 660}},
           11);
     // 隅田川: from 岩淵 between 志茂 and 王子神谷, north of 町屋, between 南千住
     // and 北千住, then south past 浅草, 両国 and 月島 into the bay.
-    river({{440, 34}, {452, 100}, {500, 122}, {560, 150}, {628, 186}, {688, 206}, {714, 240},
-           {716, 300}, {714, 350}, {712, 380}, {698, 404}, {686, 440}, {683, 468}, {680, 496},
-           {666, 524}, {648, 556}, {622, 594}, {614, 640}},
+    river({{440, 34},
+           {452, 100},
+           {500, 122},
+           {560, 150},
+           {628, 186},
+           {688, 206},
+           {714, 240},
+           {716, 300},
+           {714, 350},
+           {712, 380},
+           {698, 404},
+           {686, 440},
+           {683, 468},
+           {680, 496},
+           {666, 524},
+           {648, 556},
+           {622, 594},
+           {614, 640}},
           7);
     // 江戸川: between 篠崎 and 本八幡, then as 旧江戸川 between 葛西 and 浦安.
-    river({{1112, -10}, {1124, 160}, {1132, 336}, {1098, 430}, {1040, 500}, {1000, 560},
-           {992, 650}},
-          8);
+    river({{1112, -10}, {1124, 160}, {1132, 336}, {1098, 430}, {1040, 500}, {1000, 560}, {992, 650}}, 8);
 }
 
 // The parallel offset of each route on a stretch shared with other routes.
@@ -422,8 +441,10 @@ void drawCircles(QPainter& p, const Layout& layout, const std::vector<std::vecto
 class LabelPlacer {
 public:
     explicit LabelPlacer(const QImage& obstacles)
-        : width_(obstacles.width()), height_(obstacles.height()),
-          base_(std::size_t(width_) * height_), labels_(base_.size(), 0)
+        : width_(obstacles.width())
+        , height_(obstacles.height())
+        , base_(std::size_t(width_) * height_)
+        , labels_(base_.size(), 0)
     {
         for (int y = 0; y < height_; ++y) {
             const uchar* row = obstacles.constScanLine(y);
@@ -504,10 +525,7 @@ private:
         mark(r.candidates[i], 1);
     }
 
-    void take(Request& r)
-    {
-        mark(r.candidates[r.chosen], -1);
-    }
+    void take(Request& r) { mark(r.candidates[r.chosen], -1); }
 
     int width_;
     int height_;
@@ -525,9 +543,8 @@ std::vector<QRect> around(const QRectF& box, QSize text, bool wide)
         const double l = box.left() - gap - w, r = box.right() + gap;
         const double t = box.top() - gap - h, b = box.bottom() + gap;
         const QPointF tl[] = {
-            {r, cy - h / 2.0}, {l, cy - h / 2.0}, {cx - w / 2.0, t}, {cx - w / 2.0, b},
-            {r, t + 3}, {r, b - 3}, {l, t + 3}, {l, b - 3},
-            {r - 4, t}, {r - 4, b}, {l + 4, t}, {l + 4, b},
+            {r, cy - h / 2.0}, {l, cy - h / 2.0}, {cx - w / 2.0, t}, {cx - w / 2.0, b}, {r, t + 3}, {r, b - 3},
+            {l, t + 3},        {l, b - 3},        {r - 4, t},        {r - 4, b},        {l + 4, t}, {l + 4, b},
         };
         for (const QPointF& q : tl)
             out.emplace_back(QPoint(int(std::lround(q.x())), int(std::lround(q.y()))), QSize(w, h));
@@ -576,7 +593,7 @@ void drawLabel(QPainter& p, const Label& label)
 // other end being its loop), in the line's colour.
 std::vector<std::pair<QString, std::pair<int, int>>> lineEnds(const Layout& layout)
 {
-    std::vector<std::pair<QString, std::pair<int, int>>> ends; // text, (end, neighbour)
+    std::vector<std::pair<QString, std::pair<int, int>>> ends;  // text, (end, neighbour)
     for (const Route& r : layout.routes) {
         if (r.line.contains(QStringLiteral("分岐")) || r.line == QStringLiteral("有楽町新線"))
             continue;
@@ -591,7 +608,7 @@ std::vector<std::pair<QString, std::pair<int, int>>> lineEnds(const Layout& layo
     return ends;
 }
 
-} // namespace
+}  // namespace
 
 QString strokeTable(const NetworkInput& input)
 {
@@ -666,7 +683,7 @@ QImage drawRouteMap(const NetworkInput& input)
     // The centre is dense: smaller type there.
     const QFont nameFont = mapFont(10, false);
     const QFont denseFont = mapFont(9, false);
-    std::vector<std::pair<int, int>> crowding; // (neighbours, group)
+    std::vector<std::pair<int, int>> crowding;  // (neighbours, group)
     for (int g = 0; g < int(groups.size()); ++g) {
         int n = 0;
         const QPointF c = layout.places[groups[g][0]].pos;
@@ -719,4 +736,4 @@ QImage drawRouteMap(const NetworkInput& input)
     return img;
 }
 
-} // namespace mapart
+}  // namespace mapart

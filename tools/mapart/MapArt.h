@@ -20,7 +20,7 @@ struct NetworkInput {
     // Line colour by ROSEN_J.
     std::map<QString, QColor> lineColours;
     // Latitude and longitude by (ROSEN_J, EKI_J).
-    std::map<std::pair<QString, QString>, QPointF> coordinates; // x = lon, y = lat
+    std::map<std::pair<QString, QString>, QPointF> coordinates;  // x = lon, y = lat
 };
 
 // Reads stations.tsv of the network folder and the line colours (data/LineColours.h);
@@ -34,4 +34,4 @@ QString strokeTable(const NetworkInput& input);
 // Draws the picture; needs a QGuiApplication for the type.
 QImage drawRouteMap(const NetworkInput& input);
 
-} // namespace mapart
+}  // namespace mapart

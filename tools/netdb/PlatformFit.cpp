@@ -27,8 +27,8 @@ QList<Platform> platformsOf(const QString& line, const QString& station, const Q
             continue;
         for (const SpecialRule::TrainQuery& query : rule.trainQueries) {
             slotLines[query.slot - 1] = QByteArrayView(query.line) == "both"
-                                            ? QStringList{QStringLiteral("南北線"), QStringLiteral("三田線")}
-                                            : QStringList{QString::fromUtf8(query.line)};
+                ? QStringList{QStringLiteral("南北線"), QStringLiteral("三田線")}
+                : QStringList{QString::fromUtf8(query.line)};
         }
     }
     QList<Platform> platforms;
@@ -80,4 +80,4 @@ QStringList faults(const QString& line, const QString& station, const QString& h
     return found;
 }
 
-} // namespace platformfit
+}  // namespace platformfit

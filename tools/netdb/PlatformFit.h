@@ -18,9 +18,9 @@ constexpr int kSegmentWidth = 150;
 int neededSegments(int trainWidth);
 
 struct Platform {
-    int number = 0;        // 1 near (STRUCT1), 2 far (STRUCT2)
-    QStringList lines;     // ROSEN_J of the train queries of its shown tracks
-    int longest = 0;       // picture width of the longest of their trains
+    int number = 0;     // 1 near (STRUCT1), 2 far (STRUCT2)
+    QStringList lines;  // ROSEN_J of the train queries of its shown tracks
+    int longest = 0;    // picture width of the longest of their trains
     QString longestType;
 };
 
@@ -33,4 +33,4 @@ QList<Platform> platformsOf(const QString& line, const QString& station, const Q
 QStringList faults(const QString& line, const QString& station, const QString& home, const QString& struct1,
                    const QString& struct2, const QList<fleet::Train>& fleet);
 
-} // namespace platformfit
+}  // namespace platformfit

@@ -35,13 +35,13 @@ int minutesOf(QStringView text)
     return okH && okM && m < 60 ? h * 60 + m : -1;
 }
 
-} // namespace
+}  // namespace
 
 Counts write(QSqlDatabase& db, const QString& tripsPath)
 {
-    const TsvTable table = TsvTable::read(
-        tripsPath, {QStringLiteral("ROSEN_J"), QStringLiteral("TRAIN"), QStringLiteral("KIND"),
-                    QStringLiteral("DEST"), QStringLiteral("CALLS")});
+    const TsvTable table = TsvTable::read(tripsPath,
+                                          {QStringLiteral("ROSEN_J"), QStringLiteral("TRAIN"), QStringLiteral("KIND"),
+                                           QStringLiteral("DEST"), QStringLiteral("CALLS")});
     if (!table.ok())
         fail(table.error());
     QSet<QPair<QString, QString>> rows;
@@ -112,4 +112,4 @@ Counts write(QSqlDatabase& db, const QString& tripsPath)
     return counts;
 }
 
-} // namespace triptables
+}  // namespace triptables

@@ -18,4 +18,4 @@ struct Counts {
 // or of a call at a station the directory does not hold on the trip's line.
 Counts write(QSqlDatabase& db, const QString& tripsPath);
 
-} // namespace triptables
+}  // namespace triptables

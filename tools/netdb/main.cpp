@@ -24,7 +24,7 @@
 
 namespace {
 
-using Key = QPair<QString, QString>; // ROSEN_J, EKI_J
+using Key = QPair<QString, QString>;  // ROSEN_J, EKI_J
 using Record = QHash<QString, QString>;
 
 struct Failure : std::runtime_error {
@@ -118,10 +118,10 @@ QHash<QString, Record> readTimetables(const QString& path)
 }
 
 const QStringList kStationColumns = {
-    "ROSEN_J", "ROSEN_E", "EKI_J", "EKI_E", "STA_NO", "COLOR", "FLOOR", "ADDRESS", "URL1", "RINSETU", "HOME",
-    "STRUCT1", "STRUCT2", "HOMEN1", "HOMEN2", "NORIBA1", "NORIBA2", "ZIKOKU1", "ZIKOKU2", "ZIKOKU3", "ZIKOKU4",
-    "P_ZIKOKU1", "P_ZIKOKU2", "P_ZIKOKU3", "P_ZIKOKU4", "END", "CYAKU1", "HATU1", "CYAKU2", "HATU2",
-    "RENRAKU_J", "RENRAKU_E"};
+    "ROSEN_J",   "ROSEN_E", "EKI_J",   "EKI_E",   "STA_NO",  "COLOR",     "FLOOR",     "ADDRESS",
+    "URL1",      "RINSETU", "HOME",    "STRUCT1", "STRUCT2", "HOMEN1",    "HOMEN2",    "NORIBA1",
+    "NORIBA2",   "ZIKOKU1", "ZIKOKU2", "ZIKOKU3", "ZIKOKU4", "P_ZIKOKU1", "P_ZIKOKU2", "P_ZIKOKU3",
+    "P_ZIKOKU4", "END",     "CYAKU1",  "HATU1",   "CYAKU2",  "HATU2",     "RENRAKU_J", "RENRAKU_E"};
 const QStringList kIntegerColumns = {"COLOR", "FLOOR", "CYAKU1", "HATU1", "CYAKU2", "HATU2"};
 const QStringList kTrainColumns = {"ROSEN_J", "IMAGE", "TYPE", "SOUND", "ZAHYO"};
 
@@ -166,14 +166,14 @@ Counts build(const QString& dataDir, const QString& outPath, const QString& day)
     for (const Record& r : readTable(dataDir + "/lines.tsv", {"ROSEN_J", "ROSEN_E", "COLOR", "FILE"}))
         lines.insert(r.value("ROSEN_J"), r);
     const QHash<Key, Record> facts = byKey(
-        readTable(dataDir + "/stations.tsv", {"ROSEN_J", "EKI_J", "EKI_E", "STA_NO", "ADDRESS", "URL1", "RINSETU",
-                                              "RENRAKU_J", "RENRAKU_E"}),
+        readTable(dataDir + "/stations.tsv",
+                  {"ROSEN_J", "EKI_J", "EKI_E", "STA_NO", "ADDRESS", "URL1", "RINSETU", "RENRAKU_J", "RENRAKU_E"}),
         "stations.tsv");
-    const QHash<Key, Record> layouts = byKey(
-        readTable(dataDir + "/layouts.tsv", {"ROSEN_J", "EKI_J", "FLOOR", "HOME", "STRUCT1", "STRUCT2", "HOMEN1",
-                                             "HOMEN2", "NORIBA1", "NORIBA2"}),
-        "layouts.tsv");
-    QHash<QString, QHash<QString, Record>> timetables; // per line
+    const QHash<Key, Record> layouts = byKey(readTable(dataDir + "/layouts.tsv",
+                                                       {"ROSEN_J", "EKI_J", "FLOOR", "HOME", "STRUCT1", "STRUCT2",
+                                                        "HOMEN1", "HOMEN2", "NORIBA1", "NORIBA2"}),
+                                             "layouts.tsv");
+    QHash<QString, QHash<QString, Record>> timetables;  // per line
     QString error;
     const QList<fleet::Train> trains = fleet::readFleet(dataDir + "/fleet.tsv", &error);
     if (trains.isEmpty())
@@ -208,15 +208,16 @@ Counts build(const QString& dataDir, const QString& outPath, const QString& day)
                 fail(where + ": row missing from layouts.tsv");
             const Record& line = lines[rosen];
             if (!timetables.contains(rosen))
-                timetables.insert(rosen, readTimetables(QStringLiteral("%1/timetables/%2.%3.txt")
-                                                            .arg(dataDir, line.value("FILE"), day)));
+                timetables.insert(
+                    rosen,
+                    readTimetables(QStringLiteral("%1/timetables/%2.%3.txt").arg(dataDir, line.value("FILE"), day)));
             const QHash<QString, Record>& times = timetables[rosen];
             if (!times.contains(eki))
                 fail(where + ": row missing from the timetables");
             Record row = facts[key];
             row.insert(layouts[key]);
-            for (const QString& fault : platformfit::faults(rosen, eki, row.value("HOME"), row.value("STRUCT1"),
-                                                             row.value("STRUCT2"), trains))
+            for (const QString& fault :
+                 platformfit::faults(rosen, eki, row.value("HOME"), row.value("STRUCT1"), row.value("STRUCT2"), trains))
                 platformFaults.append(QStringLiteral("  %1 %2: %3").arg(rosen, eki, fault));
             row.insert(times[eki]);
             row.insert("ROSEN_E", line.value("ROSEN_E"));
@@ -228,7 +229,7 @@ Counts build(const QString& dataDir, const QString& outPath, const QString& day)
                 else if (!row.contains(c))
                     fail(where + QStringLiteral(": no value for %1").arg(c));
                 else
-                    q.bindValue(i, row.value(c).isNull() ? QStringLiteral("") : row.value(c)); // '' rather than NULL
+                    q.bindValue(i, row.value(c).isNull() ? QStringLiteral("") : row.value(c));  // '' rather than NULL
             }
             exec(q);
             ++counts.stations;
@@ -261,7 +262,7 @@ Counts build(const QString& dataDir, const QString& outPath, const QString& day)
     return counts;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -283,8 +284,8 @@ int main(int argc, char** argv)
     try {
         QDir().mkpath(QFileInfo(outPath).absolutePath());
         const Counts c = build(dataDir, outPath, day);
-        std::printf("quorel-netdb: %d station rows, %d train rows, %d trips with %d calls (%s) in %s\n",
-                    c.stations, c.trains, c.trips.trips, c.trips.calls, qPrintable(day), qPrintable(outPath));
+        std::printf("quorel-netdb: %d station rows, %d train rows, %d trips with %d calls (%s) in %s\n", c.stations,
+                    c.trains, c.trips.trips, c.trips.calls, qPrintable(day), qPrintable(outPath));
     } catch (const Failure& e) {
         std::fprintf(stderr, "quorel-netdb: %s\n", e.what());
         return 1;

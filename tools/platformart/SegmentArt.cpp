@@ -128,11 +128,7 @@ QColor scaled(const QColor& c, int percent)
 
 class Canvas {
 public:
-    Canvas()
-        : m_img(kSegmentWidth, kSegmentHeight, QImage::Format_RGB32)
-    {
-        m_img.fill(kOpen);
-    }
+    Canvas() : m_img(kSegmentWidth, kSegmentHeight, QImage::Format_RGB32) { m_img.fill(kOpen); }
 
     QImage image() const { return m_img; }
 
@@ -321,7 +317,7 @@ void drawStaircase(Canvas& c, bool risingRight)
 {
     auto mx = [risingRight](int x) { return risingRight ? x : kLastX - x; };
     auto fillM = [&](int x0, int y0, int x1, int y1, const QColor& col) { c.fill(mx(x0), y0, mx(x1), y1, col); };
-    constexpr int foot = 28;   // first riser, counted from the foot side
+    constexpr int foot = 28;  // first riser, counted from the foot side
     constexpr int run = 6;
     constexpr int rise = 3;
     constexpr int beamBottom = 6;
@@ -446,7 +442,7 @@ void drawClosedBox(Canvas& c, int x0, int x1)
     c.fill(x0, kFoot - 1, x1, kFoot, kBoxBase);
 }
 
-} // namespace
+}  // namespace
 
 QImage drawSegment(int n)
 {
@@ -503,4 +499,4 @@ QImage drawSegment(int n)
     return c.image();
 }
 
-} // namespace platformart
+}  // namespace platformart

@@ -20,11 +20,11 @@ const QColor kOpen(0xFF, 0x00, 0xFF);
 // platform floor seen from the near track from kFloorTop down to the edge,
 // then the side face down to the bottom of the picture.
 constexpr int kFloorTop = 49;
-constexpr int kFoot = 52;       // lowest row of everything standing on the floor
-constexpr int kEdgeRow = 56;    // the white lip of the platform edge
+constexpr int kFoot = 52;     // lowest row of everything standing on the floor
+constexpr int kEdgeRow = 56;  // the white lip of the platform edge
 constexpr int kPillarWidth = 10;
 
 // Picture n (0..10) as an opaque RGB32 image.
 QImage drawSegment(int n);
 
-} // namespace platformart
+}  // namespace platformart

@@ -29,12 +29,12 @@ struct Mode {
 struct Profile {
     std::vector<Mode> modes;
     double carrierLow, carrierHigh, carrierGlideUntil;  // the asynchronous carrier
-    double fullVoltageHz;  // where the modulation index reaches 1
-    double level;          // the inverter's sound through the motors
-    double upper;          // weight of the second and third carrier groups: harshness
-    double rasp;           // fast wavering of the switching: a GTO's roughness
-    double magnetic;       // the motors' whine at six times the fundamental
-    double gear;           // the gear mesh
+    double fullVoltageHz;                               // where the modulation index reaches 1
+    double level;                                       // the inverter's sound through the motors
+    double upper;                                       // weight of the second and third carrier groups: harshness
+    double rasp;                                        // fast wavering of the switching: a GTO's roughness
+    double magnetic;                                    // the motors' whine at six times the fundamental
+    double gear;                                        // the gear mesh
 };
 
 Profile profileOf(DriveKind kind)
@@ -70,7 +70,7 @@ Weights besselWeights(double m)
     // A floor under the first sidebands: the motor hears them even at the
     // smallest index, as the warble of a train starting.
     return {0.45 * std::cyl_bessel_j(0.0, x), std::cyl_bessel_j(2.0, x) + 0.12, 0.6 * std::cyl_bessel_j(4.0, x),
-            std::cyl_bessel_j(1.0, 2 * x), std::cyl_bessel_j(3.0, 2 * x), 0.5 * std::cyl_bessel_j(0.0, 3 * x),
+            std::cyl_bessel_j(1.0, 2 * x),    std::cyl_bessel_j(3.0, 2 * x),    0.5 * std::cyl_bessel_j(0.0, 3 * x),
             std::cyl_bessel_j(2.0, 3 * x)};
 }
 
@@ -86,7 +86,8 @@ Weights weightsAt(double m)
             t.push_back(besselWeights(kLowestIndex + (kHighestIndex - kLowestIndex) * i / kIndexSteps));
         return t;
     }();
-    const double x = (std::clamp(m, kLowestIndex, kHighestIndex) - kLowestIndex) / (kHighestIndex - kLowestIndex) * kIndexSteps;
+    const double x = (std::clamp(m, kLowestIndex, kHighestIndex) - kLowestIndex) / (kHighestIndex - kLowestIndex)
+        * kIndexSteps;
     const int i = std::min(int(x), kIndexSteps - 1);
     const double f = x - i;
     const Weights& a = table[size_t(i)];
@@ -101,16 +102,18 @@ double modeVoice(int pulses, double upper, const Weights& w, double c, double f,
 {
     if (pulses == 1) {
         // Six-step: the fundamental's 5th, 7th, 11th and 13th harmonics.
-        return 0.55 * (sineCycles(5 * f + th[0]) / 5 + sineCycles(7 * f + th[1]) / 7) * 3 +
-               0.3 * upper * (sineCycles(11 * f + th[2]) / 11 + sineCycles(13 * f + th[3]) / 13) * 6;
+        return 0.55 * (sineCycles(5 * f + th[0]) / 5 + sineCycles(7 * f + th[1]) / 7) * 3
+            + 0.3 * upper * (sineCycles(11 * f + th[2]) / 11 + sineCycles(13 * f + th[3]) / 13) * 6;
     }
     if (pulses > 1)
         c = pulses * f;
-    double s = w.c0 * sineCycles(c + th[4]) + w.c2 * (sineCycles(c + 2 * f + th[5]) + sineCycles(c - 2 * f + th[6])) +
-               w.c4 * (sineCycles(c + 4 * f + th[7]) + sineCycles(c - 4 * f + th[8]));
-    s += upper * 0.6 * (w.d1 * (sineCycles(2 * c + f + th[9]) + sineCycles(2 * c - f + th[10])) +
-                        w.d3 * (sineCycles(2 * c + 3 * f) + sineCycles(2 * c - 3 * f)));
-    s += upper * 0.35 * (w.e0 * sineCycles(3 * c + th[11]) + w.e2 * (sineCycles(3 * c + 2 * f) + sineCycles(3 * c - 2 * f)));
+    double s = w.c0 * sineCycles(c + th[4]) + w.c2 * (sineCycles(c + 2 * f + th[5]) + sineCycles(c - 2 * f + th[6]))
+        + w.c4 * (sineCycles(c + 4 * f + th[7]) + sineCycles(c - 4 * f + th[8]));
+    s += upper * 0.6
+        * (w.d1 * (sineCycles(2 * c + f + th[9]) + sineCycles(2 * c - f + th[10]))
+           + w.d3 * (sineCycles(2 * c + 3 * f) + sineCycles(2 * c - 3 * f)));
+    s += upper * 0.35
+        * (w.e0 * sineCycles(3 * c + th[11]) + w.e2 * (sineCycles(3 * c + 2 * f) + sineCycles(3 * c - 2 * f)));
     return s;
 }
 
@@ -168,7 +171,8 @@ Buffer driveEmission(DriveKind kind, const Motion& motion, double lead, uint32_t
             // Powering raises the duty with the speed up to full field;
             // braking lowers it as the motors' voltage rises.
             const double duty = effort >= 0 ? std::clamp(v / 11.0, 0.04, 1.0) : std::clamp(1.0 - v / 16.0, 0.03, 0.97);
-            static const double kFall[6] = {0, 1, std::pow(2, -0.8), std::pow(3, -0.8), std::pow(4, -0.8), std::pow(5, -0.8)};
+            static const double kFall[6] = {
+                0, 1, std::pow(2, -0.8), std::pow(3, -0.8), std::pow(4, -0.8), std::pow(5, -0.8)};
             double hum = 0;
             for (int k = 1; k <= 5; ++k)
                 hum += std::fabs(sineCycles(k * duty / 2)) * kFall[k] * sineCycles(k * chop + th[size_t(k)]);
@@ -194,7 +198,8 @@ Buffer driveEmission(DriveKind kind, const Motion& motion, double lead, uint32_t
             if (fade < 1) {
                 fade = std::min(1.0, fade + dt / 0.04);
                 const double x = 0.5 - 0.5 * std::cos(kPi * fade);
-                voice = x * voice + (1 - x) * modeVoice(p.modes[size_t(previous)].pulses, p.upper, w, carrier, fund, th);
+                voice = x * voice
+                    + (1 - x) * modeVoice(p.modes[size_t(previous)].pulses, p.upper, w, carrier, fund, th);
             }
             s += p.level * on * (0.45 + 0.55 * load) * (1 + p.rasp * rasp.next()) * voice;
             // Torque ripple: a whine at six times the fundamental, rising
@@ -209,8 +214,9 @@ Buffer driveEmission(DriveKind kind, const Motion& motion, double lead, uint32_t
             gearLevel = p.gear * std::pow(std::min(1.0, v / 20.0), 1.2);
         const double gear = gearLevel * (0.35 + 0.65 * load);
         const double mesh = kPinionTeeth * rotor;
-        s += gear * (sineCycles(mesh + th[3]) + 0.25 * sineCycles(2 * mesh + th[4]) +
-                     0.2 * (sineCycles(mesh + rotor) + sineCycles(mesh - rotor)));
+        s += gear
+            * (sineCycles(mesh + th[3]) + 0.25 * sineCycles(2 * mesh + th[4])
+               + 0.2 * (sineCycles(mesh + rotor) + sineCycles(mesh - rotor)));
         out[j] = float(s);
     }
     return out;

@@ -150,7 +150,8 @@ public:
     }
 
 private:
-    static Buffer strike(double thumpHz, double clackHz, double ringHz, double clackLevel, double ringLevel, uint32_t seed)
+    static Buffer strike(double thumpHz, double clackHz, double ringHz, double clackLevel, double ringLevel,
+                         uint32_t seed)
     {
         Noise n(seed);
         Svf clack(clackHz, 1.2), ring(ringHz, 7);
@@ -158,9 +159,9 @@ private:
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = i * kDt;
             const double w = n.white();
-            const double s = 0.9 * sineCycles(thumpHz * t) * std::exp(-t / 0.035) +
-                             clackLevel * clack.run(w).band * std::exp(-t / 0.012) +
-                             ringLevel * ring.run(w).band * std::exp(-t / 0.03);
+            const double s = 0.9 * sineCycles(thumpHz * t) * std::exp(-t / 0.035)
+                + clackLevel * clack.run(w).band * std::exp(-t / 0.012)
+                + ringLevel * ring.run(w).band * std::exp(-t / 0.03);
             out[i] = float(rise(t, 0, 0.0015) * s);
         }
         return out;
@@ -262,8 +263,8 @@ Layers hearTrain(const TrainSound& train, const Motion& motion)
         // Rolling noise, modulated a little by the turning wheels.
         wheelTurn += v / (kPi * 0.82) * kDt;
         const double w = noise.white();
-        const double near =
-            1.6 * rumble.run(w).low * speed + roarLevel * roar.run(w).band + hissLevel * hiss.run(w).band;
+        const double near = 1.6 * rumble.run(w).low * speed + roarLevel * roar.run(w).band
+            + hissLevel * hiss.run(w).band;
         const double far = farLevel * tunnelRumble.run(noise.white()).low;
         double other = (1 + 0.08 * sineCycles(wheelTurn)) * near * nearGain + far * farGain;
 
@@ -277,7 +278,8 @@ Layers hearTrain(const TrainSound& train, const Motion& motion)
             const double bow = std::exp(-(ahead / 12) * (ahead / 12));
             const double behind = ahead - length;
             const double wake = smoothstep(-5, 5, behind) * std::exp(-std::max(0.0, behind) / 50.0);
-            windLevel.aim(air * (0.35 * pushed + 0.8 * bow + 0.6 * wake + 0.25 * line.intensity * (1 - line.tunnelShare)));
+            windLevel.aim(air
+                          * (0.35 * pushed + 0.8 * bow + 0.6 * wake + 0.25 * line.intensity * (1 - line.tunnelShare)));
         }
         other += 1.4 * windLevel.next() * (0.75 + 0.25 * gust.next()) * wind.run(noise.white()).low;
 
@@ -368,8 +370,8 @@ void addKnock(Buffer& b, double at, double hz, double gain, double decay, uint32
     for (long i = 0; i < count && start + i < long(b.size()); ++i) {
         const double t = i * kDt;
         const double env = rise(t, 0, 0.003) * std::exp(-t / decay);
-        b[size_t(start + i)] +=
-            float(gain * env * (sineCycles(hz * t) + 0.5 * body.run(n.white()).band * std::exp(-t / (decay / 3))));
+        b[size_t(start + i)] += float(
+            gain * env * (sineCycles(hz * t) + 0.5 * body.run(n.white()).band * std::exp(-t / (decay / 3))));
     }
 }
 

@@ -81,8 +81,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QString error;
-    const std::vector<soundgen::Stem> stems =
-        soundgen::readStems(QString::fromStdString(stemsPath), QString::fromStdString(fleetPath), &error);
+    const std::vector<soundgen::Stem> stems = soundgen::readStems(QString::fromStdString(stemsPath),
+                                                                  QString::fromStdString(fleetPath), &error);
     if (stems.empty()) {
         std::cerr << error.toStdString() << "\n";
         return 1;

@@ -26,7 +26,7 @@ bool save(const QImage& img, const QString& path)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,8 +66,7 @@ int main(int argc, char** argv)
                                           t.front.name());
         if (drawn.contains(t.image)) {
             if (drawn[t.image] != geometry) {
-                std::fprintf(stderr, "quorel-trainart: picture %s is described in two ways\n",
-                             qPrintable(t.image));
+                std::fprintf(stderr, "quorel-trainart: picture %s is described in two ways\n", qPrintable(t.image));
                 return 1;
             }
             continue;
@@ -76,8 +75,7 @@ int main(int argc, char** argv)
         if (!save(fleet::drawTrain(t), outDir + u'/' + t.image + QLatin1String(".dat")))
             return 1;
         for (int n = 0; n < fleet::kFrameCount; ++n)
-            if (!save(fleet::drawDoorFrame(t, n),
-                      QStringLiteral("%1/Door/%2_%3.dat").arg(outDir, t.image).arg(n)))
+            if (!save(fleet::drawDoorFrame(t, n), QStringLiteral("%1/Door/%2_%3.dat").arg(outDir, t.image).arg(n)))
                 return 1;
     }
     if (!stamp.isEmpty()) {
@@ -86,7 +84,7 @@ int main(int argc, char** argv)
             return 1;
         f.write(QByteArray::number(drawn.size()) + " pictures\n");
     }
-    std::printf("quorel-trainart: %lld pictures with %d door frames each in %s\n",
-                static_cast<long long>(drawn.size()), fleet::kFrameCount, qPrintable(outDir));
+    std::printf("quorel-trainart: %lld pictures with %d door frames each in %s\n", static_cast<long long>(drawn.size()),
+                fleet::kFrameCount, qPrintable(outDir));
     return 0;
 }
