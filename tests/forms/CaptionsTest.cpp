@@ -15,17 +15,7 @@ namespace {
 
 void addStationB(StationFixture& fixture)
 {
-    fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
-    fixture.addStation(stationRow("L", "B",
-                                  {{"EKI_E", "Bee"},
-                                   {"ROSEN_E", "Test Line"},
-                                   {"HOME", "島1"},
-                                   {"STRUCT1", "0111111119"},
-                                   {"NORIBA1", "1"},
-                                   {"NORIBA2", "2"},
-                                   {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
-    fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
-    fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
+    addIslandLine(fixture, {{"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}});
     fixture.write();
 }
 

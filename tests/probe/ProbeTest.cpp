@@ -169,18 +169,7 @@ TEST(Probe, ReportsTheAlbumShownAndTheInformationWindow)
 TEST(Probe, WritesEachAnnouncementAsAWaveFile)
 {
     StationFixture fixture;
-    fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
-    fixture.addStation(stationRow("L", "B",
-                                  {{"EKI_E", "Bee"},
-                                   {"ROSEN_E", "Test Line"},
-                                   {"HOME", "島1"},
-                                   {"STRUCT1", "0111111119"},
-                                   {"NORIBA1", "1"},
-                                   {"NORIBA2", "2"},
-                                   {"ZIKOKU1", "西:西町\r\n\r\n10:,西06"},
-                                   {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}}));
-    fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
-    fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
+    addIslandLine(fixture, {{"ZIKOKU1", "西:西町\r\n\r\n10:,西06"}, {"ZIKOKU2", "東:東町\r\n\r\n10:,東06"}});
     fixture.write();
     fixture.writeSettings({"[SET]", "NOW_ROSEN=L", "NOW_EKI=B", "S02=1", "LANGUAGE_J=1", "LANGUAGE_E=0"});
     // The built program's Japanese voice.
@@ -324,17 +313,7 @@ TEST(Probe, ReadsTheDateAndTimeOnTokyosClockWhenTheSettingsKeepIt)
 TEST(Probe, TheRealClockMovedToATimeRunsAsTheProbeAtThatTime)
 {
     StationFixture fixture;
-    fixture.addStation(stationRow("L", "A", {{"EKI_E", "Ay"}}));
-    fixture.addStation(stationRow("L", "B",
-                                  {{"EKI_E", "Bee"},
-                                   {"ROSEN_E", "Test Line"},
-                                   {"HOME", "島1"},
-                                   {"STRUCT1", "0111111119"},
-                                   {"NORIBA1", "1"},
-                                   {"NORIBA2", "2"},
-                                   {"ZIKOKU2", "東:東町\r\n\r\n10:,東06,東08"}}));
-    fixture.addStation(stationRow("L", "C", {{"EKI_E", "Cee"}}));
-    fixture.addTrainWithPictures("L", "t", 600, "100,400", "t");
+    addIslandLine(fixture, {{"ZIKOKU2", "東:東町\r\n\r\n10:,東06,東08"}});
     fixture.addSounds({"t_s.wav", "t_r.wav", "exp.wav", "open2.wav", "close2.wav"});
     fixture.write();
     fixture.writeSettings({"[SET]", "NOW_ROSEN=L", "NOW_EKI=B", "S02=1"});

@@ -161,6 +161,22 @@ QString StationFixture::readSettings() const
     return QString::fromUtf8(file.readAll());
 }
 
+void addIslandLine(StationFixture& fixture, const Row& timetables)
+{
+    Row b{{QStringLiteral("EKI_E"), QStringLiteral("Bee")}, {QStringLiteral("ROSEN_E"), QStringLiteral("Test Line")},
+          {QStringLiteral("HOME"), QStringLiteral("島1")},  {QStringLiteral("STRUCT1"), QStringLiteral("0111111119")},
+          {QStringLiteral("NORIBA1"), QStringLiteral("1")}, {QStringLiteral("NORIBA2"), QStringLiteral("2")}};
+    for (auto it = timetables.begin(); it != timetables.end(); ++it)
+        b.insert(it.key(), it.value());
+    fixture.addStation(
+        stationRow(QStringLiteral("L"), QStringLiteral("A"), {{QStringLiteral("EKI_E"), QStringLiteral("Ay")}}));
+    fixture.addStation(stationRow(QStringLiteral("L"), QStringLiteral("B"), b));
+    fixture.addStation(
+        stationRow(QStringLiteral("L"), QStringLiteral("C"), {{QStringLiteral("EKI_E"), QStringLiteral("Cee")}}));
+    fixture.addTrainWithPictures(QStringLiteral("L"), QStringLiteral("t"), 600, QStringLiteral("100,400"),
+                                 QStringLiteral("t"));
+}
+
 Row stationRow(const QString& line, const QString& station, const Row& extra)
 {
     Row row{{QStringLiteral("ROSEN_J"), line}, {QStringLiteral("EKI_J"), station}};

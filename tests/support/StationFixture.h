@@ -56,3 +56,8 @@ private:
 
 // A line of four stations A..D of line "L" with simple timetables.
 Row stationRow(const QString& line, const QString& station, const Row& extra = {});
+
+// Line "L" of stations A, B and C with English names, B an island platform
+// of tracks 1 and 2 with the timetables given (ZIKOKU1, ZIKOKU2), and a train
+// "t" with its pictures; the database is not written yet.
+void addIslandLine(StationFixture& fixture, const Row& timetables);
