@@ -7,9 +7,10 @@
 #   audible.sh PROGRAM_FOLDER OUT_FOLDER LINE STATION HH:MM:SS SECONDS_TO_RUN_IN
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/faked_clock.sh"
 program_folder=$(cd "$1" && pwd); out=$2; line=$3 station=$4 at=$5 lead=$6
 : "${DISPLAY:?an X display is needed}"
-for tool in pulseaudio parec pactl sox faketime; do
+for tool in pulseaudio parec pactl sox; do
   command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 mkdir -p "$out"
@@ -49,7 +50,8 @@ run() {
   local started; started=$(date +%s.%N)
   # The faked clock is the wall clock only: with a faked monotonic clock the
   # sound server's client plays nothing.
-  QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 setsid faketime "2026-12-11 $at" "$folder/quorel" >"$work/$name.log" 2>&1 &
+  faked_clock "2026-12-11 $at"
+  QT_QPA_PLATFORM=xcb FAKETIME_DONT_FAKE_MONOTONIC=1 setsid "${FAKED_CLOCK[@]}" "$folder/quorel" >"$work/$name.log" 2>&1 &
   app_pid=$!
   sleep "$(calc "$lead + $length")"
   kill -- "-$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; app_pid=""

@@ -9,6 +9,7 @@
 #   close.sh PROGRAM_FOLDER CLOSEWINDOW_TOOL
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/faked_clock.sh"
 . "$(dirname "$0")/../support/x_windows.sh"
 program_folder=$(cd "$1" && pwd); closewindow=$2
 : "${DISPLAY:?an X display is needed}"
@@ -37,13 +38,12 @@ status=0
 run() {
   local name=$1 how=$2 after=$3
   printf '[SET]\nNOW_ROSEN=銀座線\nNOW_EKI=渋谷\n' > "$folder/I_Quorel.ini"
-  # The library itself rather than the faketime wrapper, which would not
-  # pass a signal on; the faked clock is the wall clock only, or the sound
-  # server's client plays nothing.
+  # The faked clock is the wall clock only, or the sound server's client
+  # plays nothing.
   # A background job starts with SIGINT ignored: given back its default,
   # as a program started from a desktop or a terminal has it.
-  env --default-signal=INT,HUP LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
-    FAKETIME="@2026-12-14 08:14:55" FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QPA_PLATFORM=xcb \
+  faked_clock "2026-12-14 08:14:55"
+  env --default-signal=INT,HUP FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QPA_PLATFORM=xcb "${FAKED_CLOCK[@]}" \
     "$folder/quorel" >"$work/$name.log" 2>&1 &
   app_pid=$!
   local window; window=$(wait_for_window 10 "$title" 986x357)

@@ -9,6 +9,7 @@
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
 . "$(dirname "$0")/../support/x_windows.sh"
+. "$(dirname "$0")/../support/faked_clock.sh"
 # A display of its own, large enough for both windows, where no other
 # window test's windows come in the way.
 if [ -z "${ROUTEMAP_OWN_DISPLAY:-}" ]; then
@@ -19,7 +20,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 pid=""
 stop() {
-  # faketime runs the program as its child: end the whole session group.
+  # End the program's whole session group.
   if [ -n "$pid" ]; then kill -- "-$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
   pid=""
 }
@@ -34,7 +35,8 @@ start() {
   local name=$1 line=$2 station=$3 folder="$work/$1"
   scratch_program "$program_folder" "$folder" Train Sound Picture Readme.txt
   printf '[SET]\nNOW_ROSEN=%s\nNOW_EKI=%s\nS01=0\nS02=0\n' "$line" "$station" > "$folder/I_Quorel.ini"
-  HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "2026-12-11 03:00:00" \
+  faked_clock "2026-12-11 03:00:00"
+  HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid "${FAKED_CLOCK[@]}" \
     "$folder/quorel" >"$folder/log" 2>&1 &
   pid=$!
   main=$(wait_for_window 10 "$main_title" 986x357)

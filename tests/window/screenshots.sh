@@ -7,6 +7,7 @@
 #   screenshots.sh PROGRAM_FOLDER OUT_FOLDER [name line station time]...
 set -euo pipefail
 . "$(dirname "$0")/../support/scratch_program.sh"
+. "$(dirname "$0")/../support/faked_clock.sh"
 . "$(dirname "$0")/../support/x_windows.sh"
 program_folder=$(cd "$1" && pwd); out=$2; shift 2
 : "${DISPLAY:?an X display is needed}"
@@ -23,7 +24,8 @@ while [ $# -ge 4 ]; do
   printf '[SET]\nNOW_ROSEN=%s\nNOW_EKI=%s\n' "$line" "$station" > "$folder/I_Quorel.ini"
   case $at in *' '*) when=$at ;; *) when="2026-12-11 $at" ;; esac
   # Start a few seconds early: the start-up takes up to a second of the faked clock.
-  HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid faketime "$when" "$folder/quorel" >"$folder/log" 2>&1 &
+  faked_clock "$when"
+  HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb setsid "${FAKED_CLOCK[@]}" "$folder/quorel" >"$folder/log" 2>&1 &
   pid=$!
   window=$(wait_for_window 10 "$title" 986x357)
   sleep "${SCREENSHOT_WAIT:-4}"
@@ -35,7 +37,7 @@ while [ $# -ge 4 ]; do
   else
     echo "$name: the main window did not come up" >&2; cat "$folder/log" >&2; status=1
   fi
-  # faketime runs the program as its child: end the whole session group.
+  # End the program's whole session group.
   kill -- "-$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
   pkill -f "^$folder/quorel" 2>/dev/null || true
 done
