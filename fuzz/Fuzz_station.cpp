@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -33,11 +34,12 @@ constexpr int kMostFailures = 100;
 
 StationFixture& fixture()
 {
-    static StationFixture* f = [] {
+    // Destroyed at exit, so that its folder goes with the run.
+    static const std::unique_ptr<StationFixture> f = [] {
         // The database is written for every input: memory, not the disk.
         if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
             qputenv("TMPDIR", "/dev/shm");
-        auto* made = new StationFixture;
+        auto made = std::make_unique<StationFixture>();
         made->addTrainWithPictures(QStringLiteral("L"), QStringLiteral("t"), 600, QStringLiteral("100,400"));
         made->addSounds({"t_s.wav", "t_r.wav", "exp.wav", "open1.wav", "open2.wav", "open3.wav", "open4.wav",
                          "close1.wav", "close2.wav", "close3.wav", "close4.wav"});
