@@ -58,7 +58,8 @@ QString freeNameCandidate(const QString& fileName, int n)
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const QString stem = dot > 0 ? fileName.left(dot) : fileName;
     const QString suffix = dot > 0 ? fileName.mid(dot) : QString();
-    return QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
+    // One pass: the name itself may hold "%1".
+    return QStringLiteral("%1 (%2)%3").arg(stem, QString::number(n), suffix);
 }
 
 namespace {

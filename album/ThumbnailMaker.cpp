@@ -81,12 +81,11 @@ void ThumbnailMaker::waitForIdle()
 
 QString ThumbnailMaker::cacheKey(const ThumbnailSource& source, QSize bounds) const
 {
+    // One pass: a folder or file name may hold "%3".
     return QStringLiteral("%1/%2|%3|%4|%5x%6")
-        .arg(source.folder, source.fileName)
-        .arg(source.size)
-        .arg(source.modified.toMSecsSinceEpoch())
-        .arg(bounds.width())
-        .arg(bounds.height());
+        .arg(source.folder, source.fileName, QString::number(source.size),
+             QString::number(source.modified.toMSecsSinceEpoch()), QString::number(bounds.width()),
+             QString::number(bounds.height()));
 }
 
 const Thumbnail* ThumbnailMaker::cached(const ThumbnailSource& source) const

@@ -43,10 +43,9 @@ QImage PictureControl::readBitmap(const QString& path)
     QImageReader reader(&file, "BMP");
     // A bitmap's header is all it takes to claim a huge picture; refused before it is decoded.
     if (const QSize size = reader.size(); size.isValid() && !PictureLimits::fits(size, size))
-        throw PictureError(QStringLiteral("Bitmap image is not valid: \"%1\" (%2 x %3 pixels is too large)")
-                               .arg(QDir::toNativeSeparators(path))
-                               .arg(size.width())
-                               .arg(size.height()));
+        throw PictureError(
+            QStringLiteral("Bitmap image is not valid: \"%1\" (%2 x %3 pixels is too large)")
+                .arg(QDir::toNativeSeparators(path), QString::number(size.width()), QString::number(size.height())));
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(QStringLiteral("Bitmap image is not valid: \"%1\" (%2)")

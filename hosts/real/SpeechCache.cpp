@@ -55,11 +55,9 @@ QString SpeechCache::store(const QString& renderedFile, const QString& voiceTag,
 
 QString SpeechCache::scratchPath(const QString& suffix)
 {
+    // One pass: the folder's path may hold "%2".
     return QStringLiteral("%1/render-%2-%3%4")
-        .arg(m_folder)
-        .arg(QCoreApplication::applicationPid())
-        .arg(++m_scratch)
-        .arg(suffix);
+        .arg(m_folder, QString::number(QCoreApplication::applicationPid()), QString::number(++m_scratch), suffix);
 }
 
 void SpeechCache::trim(const QString& folder, qint64 limitBytes)

@@ -195,8 +195,15 @@ TEST(FreeNames, TheNumberGoesBeforeTheLastSuffix)
         int n;
         const char* expected;
     } cases[] = {
-        {"photo.jpg", 1, "photo.jpg"}, {"photo.jpg", 2, "photo (2).jpg"}, {"a.b.png", 3, "a.b (3).png"},
-        {"README", 2, "README (2)"},   {".hidden", 2, ".hidden (2)"},     {"駅.JPG", 10, "駅 (10).JPG"},
+        {"photo.jpg", 1, "photo.jpg"},
+        {"photo.jpg", 2, "photo (2).jpg"},
+        {"a.b.png", 3, "a.b (3).png"},
+        {"README", 2, "README (2)"},
+        {".hidden", 2, ".hidden (2)"},
+        {"駅.JPG", 10, "駅 (10).JPG"},
+        // A name may hold what looks like a place for a number.
+        {"100%1 %2.jpg", 2, "100%1 %2 (2).jpg"},
+        {"%3.png", 4, "%3 (4).png"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(freeNameCandidate(QString::fromUtf8(c.name), c.n), QString::fromUtf8(c.expected)) << c.name;
