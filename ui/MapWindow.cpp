@@ -177,6 +177,9 @@ void MapWindow::refresh()
 void MapWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // An open train list takes the new language at once.
+    if (event->type() == QEvent::LanguageChange)
+        showTrainList();
     if (event->type() == QEvent::WindowStateChange) {
         const bool minimised = isMinimized();
         m_dispatch.deliver([this, minimised] { m_form.setMinimised(minimised); });

@@ -343,6 +343,14 @@ Terminates at %1</translation>
         <source>%1 %2 %3行 (%4)</source>
         <translation>%1 %2 for %3 (%4)</translation>
     </message>
+    <message>
+        <source>%1
+
+（%2 回）</source>
+        <translation>%1
+
+(%2 times)</translation>
+    </message>
 </context>
 <context>
     <name>TimeTexts</name>

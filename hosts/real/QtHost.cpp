@@ -30,9 +30,9 @@ QtHost::QtHost() : m_speech(std::make_unique<VoicelessSpeechEngine>()), m_random
 
 namespace {
 
-// The progress box's own texts, in the language of the windows (the
-// translation the forms lay over the program, context "Quorel").
-QString progressText(const char* source)
+// The boxes' own texts, in the language of the windows (the translation
+// the forms lay over the program, context "Quorel").
+QString boxText(const char* source)
 {
     return QCoreApplication::translate("Quorel", source);
 }
@@ -65,7 +65,7 @@ void QtHost::startLongTask(const QString& label, LongWork work, std::function<vo
             return !t->cancelled.load();
         });
     }));
-    t->box = std::make_unique<QProgressDialog>(label, progressText(QT_TRANSLATE_NOOP("Quorel", "キャンセル")), 0,
+    t->box = std::make_unique<QProgressDialog>(label, boxText(QT_TRANSLATE_NOOP("Quorel", "キャンセル")), 0,
                                                kProgressSteps, m_window);
     t->box->setWindowTitle(m_title);
     t->box->setWindowModality(Qt::WindowModal);
@@ -75,7 +75,7 @@ void QtHost::startLongTask(const QString& label, LongWork work, std::function<vo
     t->box->setValue(0);
     connect(t->box.get(), &QProgressDialog::canceled, this, [t] {
         t->cancelled = true;
-        t->box->setLabelText(progressText(QT_TRANSLATE_NOOP("Quorel", "取り消しています…")));
+        t->box->setLabelText(boxText(QT_TRANSLATE_NOOP("Quorel", "取り消しています…")));
     });
     t->poll.setInterval(100);
     connect(&t->poll, &QTimer::timeout, this, [t] {
@@ -139,7 +139,9 @@ void QtHost::reportError(const QString& message)
 QString QtHost::errorText(const QString& message) const
 {
     const int count = m_errorCounts.value(message, 1);
-    return count > 1 ? QStringLiteral("%1\n\n(%2 times)").arg(message).arg(count) : message;
+    // One pass: a message may itself hold "%1" or "%2".
+    return count > 1 ? boxText(QT_TRANSLATE_NOOP("Quorel", "%1\n\n（%2 回）")).arg(message, QString::number(count))
+                     : message;
 }
 
 void QtHost::errorRepeated(const QString& message, int count)

@@ -1,22 +1,28 @@
 // The boxes and widgets speak the language of the windows: Qt's own buttons
 // (Japanese from the system's Qt translations, or Qt's English), the texts
-// the program gives its progress box and the route map's buttons,
+// the program gives its progress and error boxes and the route map's buttons,
 // switched at run time too.
 
+#include "core/Failure.h"
 #include "forms/InterfaceLanguage.h"
+#include "forms/MapForm1.h"
 #include "hosts/real/QtHost.h"
 #include "support/Paths.h"
 #include "support/ProgramHarness.h"
 #include "ui/MapWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
@@ -29,10 +35,11 @@ TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
         const char* no;
         const char* cancel;
         const char* cancelling;
+        const char* repeated;
     } cases[] = {
-        {InterfaceLanguageKind::Japanese, "はい(&Y)", "いいえ(&N)", "キャンセル", "取り消しています…"},
-        {InterfaceLanguageKind::English, "&Yes", "&No", "Cancel", "Cancelling…"},
-        {InterfaceLanguageKind::Japanese, "はい(&Y)", "いいえ(&N)", "キャンセル", "取り消しています…"},
+        {InterfaceLanguageKind::Japanese, "はい(&Y)", "いいえ(&N)", "キャンセル", "取り消しています…", "（3 回）"},
+        {InterfaceLanguageKind::English, "&Yes", "&No", "Cancel", "Cancelling…", "(3 times)"},
+        {InterfaceLanguageKind::Japanese, "はい(&Y)", "いいえ(&N)", "キャンセル", "取り消しています…", "（3 回）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cancel);
@@ -51,6 +58,25 @@ TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
         QWidget window;
         QtHost host;
         host.setMainWindow(&window);
+
+        // A failure repeated before its box is closed: counted on the box, in
+        // its language; a "%1" of the message's own stays as it is.
+        const QString failure = QStringLiteral("Cannot read 100%1.bmp");
+        for (int i = 0; i < 3; ++i)
+            host.dispatch().deliver([&failure] { throw Failure(failure); }, QStringLiteral("Timer1"));
+        QString shown;
+        QTimer::singleShot(0, &window, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        QDeadlineTimer deadline(5000);
+        while (shown.isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(shown.toStdString(),
+                  (failure + QStringLiteral("\n\n") + QString::fromUtf8(c.repeated)).toStdString());
+
         host.startLongTask(
             QStringLiteral("copying"),
             [](const TaskProgress& progress) {
@@ -84,20 +110,35 @@ TEST(InterfaceLanguage, TheRouteMapsButtonsFollowTheLanguageOfTheWindows)
             list << button->text();
         return list;
     };
+    // A train's list, open while the language changes.
+    TMapForm1& form = *program.program->MapForm1;
+    program.host->dispatch().deliver([&] { form.TrainsCheckClick(true); });
+    ASSERT_FALSE(form.shownTrains().empty());
+    program.host->dispatch().deliver([&] { form.trainMouseDown(0); });
+    map.refresh();
+    const auto title = [&map] {
+        QStringList list;
+        for (const QLabel* label : map.findChildren<QLabel*>())
+            if (label->isVisibleTo(&map) && label->text().contains(u'('))
+                list << label->text();
+        return list.join(u' ');
+    };
     const struct {
         InterfaceLanguageKind kind;
         const char* trains;
         const char* move;
+        const char* bound;
     } cases[] = {
-        {InterfaceLanguageKind::Japanese, "列車を表示", "次の駅へ移動"},
-        {InterfaceLanguageKind::English, "Show trains", "Go to its next station"},
-        {InterfaceLanguageKind::Japanese, "列車を表示", "次の駅へ移動"},
+        {InterfaceLanguageKind::Japanese, "列車を表示", "次の駅へ移動", "行 ("},
+        {InterfaceLanguageKind::English, "Show trains", "Go to its next station", " for "},
+        {InterfaceLanguageKind::Japanese, "列車を表示", "次の駅へ移動", "行 ("},
     };
     for (const auto& c : cases) {
         language.choose(c.kind);
         QCoreApplication::sendPostedEvents();  // the change of language comes as an event
         EXPECT_TRUE(texts().contains(c.trains)) << texts().join(", ").toStdString();
         EXPECT_TRUE(texts().contains(c.move)) << texts().join(", ").toStdString();
+        EXPECT_TRUE(title().contains(QString::fromUtf8(c.bound))) << title().toStdString();
     }
     language.choose(std::nullopt);
 }
