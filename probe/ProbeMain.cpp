@@ -204,7 +204,7 @@ int main(int argc, char** argv)
     const QCommandLineOption clickOption(
         QStringLiteral("click"),
         QStringLiteral(
-            "Last, clicks the named control as the window does; repeatable, in order (WINDOW.X for a control of another window, as the report names it)."),
+            "Last, clicks the named control as the window does, or presses the mouse button on it when it answers a press (a route map marker); repeatable, in order (WINDOW.X for a control of another window, as the report names it)."),
         QStringLiteral("CONTROL"));
     parser.addOptions({folderOption, lineOption, stationOption, atOption, dateOption, advanceOption, seedOption,
                        speechOutOption, pronounceOption, albumAddOption, albumDeleteOption, clickOption});
@@ -310,9 +310,12 @@ int main(int argc, char** argv)
         host.dispatch().deliver([&] { main.IkThumb1SelectionChanged(name); }, QStringLiteral("IkThumb1"));
         host.dispatch().deliver([&] { main.P02Click(); }, QStringLiteral("P02"));
     }
-    for (const auto& [name, control] : clicks)
+    for (const auto& [name, control] : clicks) {
         if (control->onClick)
             host.dispatch().deliver(control->onClick, name);
+        else if (control->onMouseDown)
+            host.dispatch().deliver(control->onMouseDown, name);
+    }
 
     if (speechOut)
         speechOut->write();

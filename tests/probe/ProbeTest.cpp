@@ -451,6 +451,16 @@ TEST(Probe, AlbumAddDeleteAndClicksShowTheirEffects)
     EXPECT_TRUE(QFile::exists(home.path() + "/data/Trash/files/p.jpg"));
 }
 
+// A route map marker answers a press of the mouse button, and --click
+// gives it one: the main window moves to the marker's station.
+TEST(Probe, AClickOnARouteMapMarkerMovesToItsStation)
+{
+    const QJsonObject state = runProbe({"--program-folder", programFolder(), "--line", "銀座線", "--station", "渋谷",
+                                        "--at", "10:00:00", "--click", "MapForm1.SN_G03"});
+    EXPECT_EQ(state["line"].toString(), "銀座線");
+    EXPECT_EQ(state["station"].toString(), "外苑前");
+}
+
 // The probe speaks the language of its locale, as the program does: its
 // JSON holds the texts a user of that locale sees, and the caption lines.
 TEST(Probe, ShowsTheTextsOfItsLocalesLanguage)
