@@ -17,8 +17,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     startOffscreenGui();
-    static QTemporaryDir* dir = new QTemporaryDir;
-    const QString path = dir->filePath(QStringLiteral("picture.dat"));
+    // Destroyed at exit, so that the folder goes with the run.
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.dat"));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)

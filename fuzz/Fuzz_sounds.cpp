@@ -40,11 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication* app = new QCoreApplication(argc, argv);
-    static QTemporaryDir* dir = new QTemporaryDir;
-    static SpeechCache* cache = new SpeechCache(dir->filePath(QStringLiteral("cache")), 1 << 20);
+    // Destroyed at exit, so that the folder goes with the run.
+    static QTemporaryDir folder;
+    static SpeechCache* cache = new SpeechCache(folder.filePath(QStringLiteral("cache")), 1 << 20);
     Q_UNUSED(app)
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString clip = dir->filePath(QStringLiteral("clip.wav"));
+    const QString clip = folder.filePath(QStringLiteral("clip.wav"));
     write(clip, bytes);
 
     // A length is what the file holds at one byte a second at most.

@@ -272,6 +272,12 @@ TEST_F(AlbumTest, ANameThatIsNotTextIsRefusedNotSwappedForAnother)
     // The file system's bytes "caf\xe9.jpg" reach Qt as "caf\uFFFD.jpg",
     // which is also the name of another file.
     const QByteArray latin1 = QFile::encodeName(sources.path()) + "/caf\xe9.jpg";
+    // Qt cannot remove a name it cannot read: the file goes by its bytes,
+    // so that the temporary folder goes with the test.
+    struct RemovedAtEnd {
+        QByteArray path;
+        ~RemovedAtEnd() { std::remove(path.constData()); }
+    } removedAtEnd{latin1};
     writeBytes(QFile::decodeName(QFile::encodeName(sources.path()) + "/caf\xef\xbf\xbd.jpg"), "a different file");
     {
         FILE* f = std::fopen(latin1.constData(), "wb");
