@@ -64,13 +64,17 @@ TEST(InterfaceLanguage, TheBoxesButtonsFollowTheLanguageOfTheWindows)
         const QString failure = QStringLiteral("Cannot read 100%1.bmp");
         for (int i = 0; i < 3; ++i)
             host.dispatch().deliver([&failure] { throw Failure(failure); }, QStringLiteral("Timer1"));
+        // The box waits in a loop of its own: read and closed from there,
+        // whenever it comes up.
         QString shown;
-        QTimer::singleShot(0, &window, [&shown] {
+        QTimer reader;
+        QObject::connect(&reader, &QTimer::timeout, [&shown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 shown = box->text();
                 box->accept();
             }
         });
+        reader.start(10);
         QDeadlineTimer deadline(5000);
         while (shown.isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
