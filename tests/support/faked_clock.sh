@@ -10,8 +10,10 @@
 # process group is ended it leaves its semaphore behind, so that a later run
 # given the same process id fails with "sem_open: File exists".
 faked_clock() {
-  local library when
-  library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)
+  local library="" candidate when
+  for candidate in /usr/lib/*/faketime/libfaketime.so.1; do
+    if [ -e "$candidate" ]; then library=$candidate; break; fi
+  done
   if [ -z "$library" ]; then echo "faked_clock: libfaketime is not installed" >&2; return 1; fi
   when=$(date -d "$1" '+%Y-%m-%d %H:%M:%S') || return 1
   FAKED_CLOCK=(env LD_PRELOAD="$library" FAKETIME="@$when")
